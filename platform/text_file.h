@@ -1,0 +1,68 @@
+// Text-mode files for the programs (brenvik, brenfold, brentally, kleartag).
+//
+// On disk every line ends in CR LF, as the toolset's files always have:
+// writing "\n" writes CR LF, and reading turns CR LF back into "\n". A lone CR
+// is an ordinary byte both ways. Read limits of GetLine count characters
+// after that folding, so a 1,023-character limit means 1,023 folded
+// characters, like the C library's fgets on a text-mode stream.
+//
+// The data files of the libraries do not go through this class: see
+// data_lines.h.
+#ifndef PLATFORM_TEXT_FILE_H_
+#define PLATFORM_TEXT_FILE_H_
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TextFile {
+ public:
+  enum class Mode { kRead, kWrite, kAppend };
+
+  // Opens `path` (used exactly as given). Returns null when the file cannot
+  // be opened.
+  static std::unique_ptr<TextFile> Open(const std::string& path, Mode mode);
+
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // fgets on a text-mode stream: reads characters into `buf` until a "\n"
+  // has been stored, `capacity` - 1 characters have been stored, or the file
+  // ends; then stores a NUL. Returns false (leaving `buf` untouched) when the
+  // file was already at its end or `capacity` is below 2. A line longer than
+  // the limit comes back in pieces on the following calls.
+  bool GetLine(char* buf, size_t capacity);
+
+  // The same into a string (the "\n" kept, no NUL counted: at most
+  // `capacity` - 1 characters, as above).
+  bool GetLine(std::string& out, size_t capacity);
+
+  // One character after CR LF folding, or EOF.
+  int GetChar();
+
+  // Writes bytes; every "\n" goes to disk as CR LF.
+  void Write(std::string_view bytes);
+  void PutChar(char c);
+  // printf-style formatting, then Write.
+  void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+  // True once a read or write failed (not at end of file).
+  bool HasError() const;
+  // Flushes and closes; false when anything written could not be stored.
+  bool Close();
+
+ private:
+  explicit TextFile(std::FILE* file) : file_(file) {}
+  int RawGet();
+
+  std::FILE* file_;
+  bool write_error_ = false;
+};
+
+}  // namespace platform
+
+#endif  // PLATFORM_TEXT_FILE_H_
