@@ -10,7 +10,7 @@ namespace {
 TEST(MarkerLineTest, FirstByteLessThanAndThirdByteGreaterThan) {
   const std::pair<std::string, bool> cases[] = {
       {"<.>\n", true}, {"<,>", true}, {"a>x", false}, {"<.", false},
-      {"<", false},    {"", false},   {"%ka$la\n", false}, {"<<>>", false},
+      {"<", false},    {"", false},   {"%ka$la\n", false}, {"<<>>", true},
   };
   for (const auto& [line, marker] : cases) EXPECT_EQ(IsMarkerLine(line), marker) << line;
 }
