@@ -1,0 +1,45 @@
+// A fake of the two outside services for the analyser's tests: answers from
+// maps and counts the calls.
+#ifndef ANALYSER_TESTS_FAKE_SERVICES_H_
+#define ANALYSER_TESTS_FAKE_SERVICES_H_
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analyser/outside_services.h"
+
+namespace sanvik::testing {
+
+class FakeServices : public OutsideServices {
+ public:
+  // Type strings by word; words not listed get the empty text.
+  std::map<std::string, std::string> types;
+  // Lemma candidate texts by (stem, type number, subtype).
+  std::map<std::tuple<std::string, int, std::string>, std::string> lemmas;
+  std::vector<std::string> find_types_calls;
+  int create_lemma_calls = 0;
+
+  void FindTypes(const char* word, char* out, int capacity, int reserved) override {
+    find_types_calls.push_back(word);
+    auto it = types.find(word);
+    std::string answer = it == types.end() ? "" : it->second;
+    answer.resize(std::min<size_t>(answer.size(), static_cast<size_t>(capacity) - 1));
+    std::memcpy(out, answer.c_str(), answer.size() + 1);
+  }
+
+  void CreateLemma(const char* stem, int type_number, const char* subtype, char* out,
+                   int capacity, char* second, int second_capacity, int reserved) override {
+    ++create_lemma_calls;
+    auto it = lemmas.find({stem, type_number, subtype});
+    std::string answer = it == lemmas.end() ? "" : it->second;
+    answer.resize(std::min<size_t>(answer.size(), static_cast<size_t>(capacity) - 1));
+    std::memcpy(out, answer.c_str(), answer.size() + 1);
+  }
+};
+
+}  // namespace sanvik::testing
+
+#endif  // ANALYSER_TESTS_FAKE_SERVICES_H_
