@@ -1,0 +1,102 @@
+// The form exceptions: irregular word forms with their analyses, and the
+// regular analyses they exclude. The rows come from "form.exc" (source rows)
+// and "form2.exc" (rows written as analysis lines), kept sorted by word form
+// while they are read, and are stored in the sorted file "form.srt", which
+// later loads read instead. Inflection (inflection.cc) looks a word up here
+// before it tries the ending table (form_table.h).
+#ifndef ANALYSER_FORM_EXCEPTIONS_H_
+#define ANALYSER_FORM_EXCEPTIONS_H_
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sanvik {
+
+struct yxtype {
+  std::string type_code;
+  std::string lemma;       // empty: the row ends every forward scan
+  std::string shown_stem;
+  std::string key;         // the word form the row analyses
+  std::string form_code;
+  char flag = '\0';        // '*' makes an exclusion row
+};
+
+// The three codes of one "fcodes.ini" row that turn the codes of a
+// "form2.exc" line back into internal codes.
+struct FormCodeRow {
+  std::string_view internal;
+  std::string_view form2;
+  std::string_view form3;
+};
+
+// Deletes the characters ' + . ? ` and @ from `field`, scanning from its
+// last character to its first, at most three of them.
+void strip_markers(std::string& field);
+
+// The row of one "form.exc" line (trimmed by the caller; not a comment).
+yxtype parse_form_exc_line(std::string_view line);
+// The row of one "form2.exc" line, its form code turned back into the
+// internal code through `codes` (the 99 rows of "fcodes.ini", in order).
+yxtype parse_form2_exc_line(std::string_view line, const std::vector<FormCodeRow>& codes);
+// The row of one line of the sorted file (trimmed by the caller).
+yxtype parse_sorted_line(std::string_view line);
+// The line of the sorted file for one row, without its line end.
+std::string sorted_line(const yxtype& row);
+
+class FormExceptions {
+ public:
+  static constexpr int kCapacity = 3000;
+
+  FormExceptions();
+
+  // Empties every row.
+  void clear();
+  // Number of rows filled.
+  int filled() const { return filled_; }
+  bool full() const { return filled_ == kCapacity; }
+
+  // Appends a row and moves it up before every row with a greater key, so
+  // the table stays sorted and equal keys keep their reading order. Answers
+  // false (nothing stored) when the table is full.
+  bool insert_sorted(yxtype row);
+  // Appends a row as it comes (the sorted file). False when full.
+  bool append(yxtype row);
+  // Sorts the filled rows by key, equal keys keeping their order. Used on a
+  // sorted file that was edited out of order, so the lookups stay sound.
+  void sort_rows();
+
+  // The rows whose key is `word`, in table order (the lookup of
+  // `analyse_form_exception`): a halving search towards the first key not
+  // smaller than `word`, with steps from 1500 down to 5, then a row-by-row
+  // scan. Scans stop at a row with an empty lemma.
+  std::vector<const yxtype*> find(std::string_view word) const;
+
+  // `form_excluded`: whether the first row with this form code, lemma and
+  // type code is an exclusion row ('*'). Rows are taken in table order up to
+  // the first one with an empty lemma.
+  bool excluded(std::string_view form_code, std::string_view lemma,
+                std::string_view type_code) const;
+
+  // The sorted file's contents: one line per row with a lemma, CR LF after
+  // each.
+  std::string sorted_file_contents() const;
+
+  // Rows numbered from 1.
+  const yxtype& row(int n) const { return (*rows_)[n - 1]; }
+
+ private:
+  std::unique_ptr<std::array<yxtype, kCapacity>> rows_;
+  int filled_ = 0;
+};
+
+// Writes `contents` to `path` so that the file is either complete or absent:
+// into a temporary file beside it, then renamed over `path`. On any failure
+// the temporary file is removed and `path` is left as it was; answers false.
+bool write_file_atomically(const std::string& path, std::string_view contents);
+
+}  // namespace sanvik
+
+#endif  // ANALYSER_FORM_EXCEPTIONS_H_

@@ -1,0 +1,67 @@
+// "form-tab."; see form_table.h.
+#include "analyser/form_table.h"
+
+namespace sanvik {
+namespace {
+
+// The text before the first comma of `rest`, taken off with its comma; the
+// empty text, leaving `rest` alone, when there is no comma.
+std::string take_comma_field(std::string& rest) {
+  size_t comma = rest.find(',');
+  if (comma == std::string::npos) return std::string();
+  std::string field = rest.substr(0, comma);
+  rest.erase(0, comma + 1);
+  return field;
+}
+
+}  // namespace
+
+int FormTable::read_lines(const std::vector<std::string>& lines) {
+  int filled = 0;
+  for (const std::string& raw : lines) {
+    if (filled == kCapacity) break;
+    if (raw.empty() || raw[0] == ';') continue;
+    std::string rest = raw;
+    if (rest[0] == ',') rest.insert(0, "0");
+    formtyyp& row = rows_[filled++];
+    row.ending = take_comma_field(rest);
+    row.form_code = take_comma_field(rest);
+    row.condition = take_comma_field(rest);
+    row.reference_form_code = row.form_code;
+    row.type_list = rest;
+  }
+  for (int n = filled; n < kCapacity; ++n) rows_[n].ending.clear();
+  return filled;
+}
+
+std::vector<std::string> FormTable::resolve_references() {
+  std::vector<std::string> unresolved;
+  for (formtyyp& row : rows_) {
+    if (row.type_list.empty() || row.type_list[0] != '=') continue;
+    std::string text = row.type_list.substr(1);
+    if (!text.empty() && text[0] == ',') text.insert(0, "0");
+    std::string target_ending = text;
+    size_t comma = text.find(',');
+    if (comma != std::string::npos) {
+      target_ending = text.substr(0, comma);
+      row.reference_form_code = text.substr(comma + 1);
+    } else {
+      row.reference_form_code = text;
+    }
+    const formtyyp* target = nullptr;
+    for (const formtyyp& candidate : rows_) {
+      if (candidate.ending == target_ending && candidate.form_code == row.reference_form_code) {
+        target = &candidate;
+        break;
+      }
+    }
+    if (target != nullptr) {
+      row.type_list = target->type_list;
+    } else {
+      unresolved.push_back(target_ending);
+    }
+  }
+  return unresolved;
+}
+
+}  // namespace sanvik

@@ -1,0 +1,52 @@
+// The ending table, read from "form-tab.": which endings exist, with which
+// form code, after which stem ends (stem_end.h), for which inflection types.
+// Inflection (inflection.cc) tries every row whose ending fits a split of
+// the word. The exception table is form_exceptions.h.
+#ifndef ANALYSER_FORM_TABLE_H_
+#define ANALYSER_FORM_TABLE_H_
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace sanvik {
+
+struct formtyyp {
+  std::string ending;               // "0": the stem is the whole word
+  std::string form_code;
+  std::string condition;            // stem-end condition; empty fits every stem
+  std::string reference_form_code;  // used while references are resolved
+  std::string type_list;            // comma-separated type items
+};
+
+class FormTable {
+ public:
+  static constexpr int kCapacity = 300;
+
+  // Reads the lines of "form-tab." into rows 1, 2, ... (at most 300) and
+  // empties every row after the last one filled. Lines are used as read,
+  // untrimmed; empty lines and lines beginning with ';' are skipped ('#'
+  // starts no comment here); a line beginning with ',' is read with "0" in
+  // front. The ending, form code and condition are each the text before the
+  // next comma, taken off with it; with no comma left the field is empty and
+  // the text stays for the next one. The type list is what remains.
+  // Answers the number of rows filled.
+  int read_lines(const std::vector<std::string>& lines);
+
+  // Replaces every reference type list ("=ending,form code", "=,form code"
+  // for the ending "0") by the type list that the first row with that ending
+  // and form code holds at that moment, rows 1 to 300 in order. Answers the
+  // target ending of every reference that found no row, in order; such a row
+  // keeps its reference text as its type list.
+  std::vector<std::string> resolve_references();
+
+  // Rows numbered from 1; readers stop at the first row with an empty ending.
+  const formtyyp& row(int n) const { return rows_[n - 1]; }
+
+ private:
+  std::array<formtyyp, kCapacity> rows_;
+};
+
+}  // namespace sanvik
+
+#endif  // ANALYSER_FORM_TABLE_H_
