@@ -1,0 +1,58 @@
+// FindTypes through the built stand-in library: its exports, its table found
+// through the environment variable, and its capacity rule. Compiled once per
+// library with LIBRARY_PATH and TABLE_ENV defined.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/testing/temp_dir.h"
+
+namespace {
+
+using FindTypesFunction = int (*)(const char*, char*, int, int);
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  char chunk[256];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0) out.append(chunk, n);
+  return out;
+}
+
+TEST(FindTypesLibraryTest, ExportsOnlyFindTypes) {
+  std::string symbols = RunCommand("nm -D --defined-only " LIBRARY_PATH " | awk '{print $3}'");
+  EXPECT_EQ(symbols, "FindTypes\n");
+}
+
+TEST(FindTypesLibraryTest, AnswersFromTheTableInTheEnvironment) {
+  platform::testing::TempDir dir;
+  platform::testing::WriteBytes(dir / "types.tab", "kala\t17_S|22_S\nlaulma\t27_V\n");
+  ASSERT_EQ(setenv(TABLE_ENV, (dir / "types.tab").c_str(), 1), 0);
+  void* handle = dlopen(LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  auto find_types = reinterpret_cast<FindTypesFunction>(dlsym(handle, "FindTypes"));
+  ASSERT_NE(find_types, nullptr);
+
+  char buffer[84];
+  std::memset(buffer, 'x', sizeof buffer);
+  find_types("kala", buffer, 80, 0);
+  EXPECT_STREQ(buffer, "17_S|22_S");
+  find_types("tundmatu", buffer, 80, 0);
+  EXPECT_STREQ(buffer, "");
+  std::memset(buffer, 'x', sizeof buffer);
+  find_types("kala", buffer, 6, 0);
+  EXPECT_STREQ(buffer, "17_S");
+  EXPECT_EQ(buffer[6], 'x');
+  EXPECT_EQ(find_types(nullptr, buffer, 80, 0), 0);
+  EXPECT_STREQ(buffer, "");
+  dlclose(handle);
+}
+
+}  // namespace
