@@ -1,0 +1,242 @@
+// The sanvik engine: every piece of the analyser's state in one object, and
+// the operations that work on it.
+//
+// The shared library holds one engine for the whole process (exports.cc);
+// tests build fresh engines with their own data folder and current folder.
+// Building an engine is the library start: it loads every data file (the
+// start-up log lands in `output_buffer`) and sets the defaults. Destroying it
+// is the unload.
+//
+// The operations are grouped by the file that defines them:
+//   engine.cc             the exports' work: analyys, tyybituvastus, setters
+//   data_files.cc         data folder, file lookup, start-up log, load order
+//   output_codes.cc       "fcodes.ini" and the form-code conversion
+//   output_lines.cc       the analysis, form-4 and derivation lines
+//   result_cache.h/.cc    the result cache (a class of its own)
+//   number_analysis.cc    numbers and Roman numerals
+//   normalisation.cc      cleaning and lower-casing of a word
+//   word_analysis.cc      the word analysis driver: paths, clitics, parts
+//   apostrophes_hyphens.cc  apostrophe and hyphen forms, indeclinables
+//   char_classes.cc       "chars.ini"
+//   lemma_dictionary_load.cc  "lemma.dic", "kasutaja.dic" into the lemma tree
+//   type_service.cc       the outside type service behind find_types_cached
+//   inflection_tables.cc  "form-tab.", "yla-tab.", form exceptions
+//   inflection.cc         inflection analysis
+//   word_lists.cc         the word lists of compounds and indeclinables
+//   derivation_tables.cc  "der.exc", "der.srt", "der-tab."
+//   derivation.cc         derivation analysis
+//   compound_rules.cc     "fonoer.ls" and the compound boundary rules
+//   compounds.cc          compound analysis and its restrictions
+//
+// Every state member carries the name the analyser's design gives it. The
+// engine is not reentrant and has no locks: callers must not overlap calls.
+#ifndef ANALYSER_ENGINE_H_
+#define ANALYSER_ENGINE_H_
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analyser/analysis_record.h"
+#include "analyser/result_cache.h"
+
+namespace sanvik {
+
+// Where an engine finds its data.
+struct EngineSetup {
+  // The value of "EST_MORPHO_DATA"; nullopt when the variable is unset.
+  std::optional<std::string> data_folder_variable;
+  // The folder that bare file names are relative to; empty means the
+  // process's current folder. Log lines show bare names either way.
+  std::string current_folder;
+
+  // The setup of the shared library: the variable from the environment, the
+  // process's current folder.
+  static EngineSetup FromEnvironment();
+};
+
+// The 99 x 4 table read from "fcodes.ini". Rows and columns are numbered
+// from 1 as the file's layout describes them: column 1 the internal form
+// code, 2 and 3 the codes of output forms 2 and 3, 4 the form-4 text.
+struct OutputCodes {
+  static constexpr int kRows = 99;
+  // Rows the file can fill; the last row always keeps its preset.
+  static constexpr int kFileRows = 98;
+  static constexpr int kColumns = 4;
+  static constexpr std::string_view kPreset = "--------";
+
+  std::array<std::array<std::string, kColumns>, kRows> cells;
+
+  std::string& at(int row, int column) { return cells[row - 1][column - 1]; }
+  const std::string& at(int row, int column) const { return cells[row - 1][column - 1]; }
+};
+
+class Engine {
+ public:
+  // The library start: loads every data file and sets the defaults.
+  explicit Engine(const EngineSetup& setup);
+  ~Engine() = default;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- The exports' work (engine.cc) ---------------------------------------
+  // `buffer` holds the NUL-terminated input and receives the answer by the
+  // buffer contract (copy_to_caller).
+  void analyys(char* buffer, std::int32_t size);
+  void tyybituvastus(char* buffer, std::int32_t size);
+  void sea_vxljundvorm(std::int32_t n);
+  void sea_sqnastikuga(std::int32_t flag);
+  void sea_tuletusega(std::int32_t flag);
+  void sea_liitsqna(std::int32_t flag);
+
+  // The buffer contract of the word-answering exports: only the low 16 bits
+  // of `size` count; at most (size mod 65536) - 1 bytes of `text` and a NUL
+  // are written, the text cut wherever that falls; when the low 16 bits are 0
+  // nothing at all is written.
+  static void copy_to_caller(std::string_view text, char* buffer, std::int32_t size);
+
+  // ---- Settings and flags --------------------------------------------------
+  std::uint8_t busy = 0;              // set during the load and each analyys
+  std::uint8_t fcodes_loaded = 0;     // 1 once "fcodes.ini" was found
+  std::uint16_t output_form = 1;      // 1 to 4
+  std::uint8_t form4_selected = 0;    // output_form == 4
+  std::uint8_t dictionary_check = 0;  // accept only (lemma, type) pairs of the lemma tree
+  std::uint8_t derivation_enabled = 1;
+  std::uint8_t compounds_enabled = 1;
+
+  // ---- Shared analysis state -----------------------------------------------
+  // The answer being built; the start-up log after the load.
+  std::string output_buffer;
+  // The normalised word; the first field of every analysis line.
+  std::string current_word;
+  // Text shown in front of every lemma (hyphen prefix, compound first part).
+  std::string compound_prefix;
+  std::uint8_t guess_pass = 0;  // second pass without the dictionary check
+  std::uint8_t compound_mode = 0;  // compound tails are being analysed
+  std::uint8_t collecting_first_components = 0;  // a first part is being analysed
+  // The last analysis the dictionary check refused, for derivation.
+  sanvikblokk pending_analysis;
+  std::uint8_t main_analysis_accepted = 0;
+  std::uint8_t analysis_line_emitted = 0;
+
+  // ---- Data files, log and load order (data_files.cc) ----------------------
+  // The folder named by "EST_MORPHO_DATA", ending in exactly one '/'; empty
+  // when the variable is unset, empty or too long.
+  std::string data_folder;
+  // Bytes the "EST_MORPHO_DATA" buffer holds, its NUL included.
+  static constexpr std::size_t kDataFolderCapacity = 512;
+
+  std::string data_folder_from_environment() const;
+  // The path to open for data file `name` ("" when it is found nowhere);
+  // logs exactly one line. Names ending in '.' are answered without the dot.
+  std::string resolve_data_file(std::string_view name);
+  // Appends `text` and CR LF to `output_buffer`.
+  void log_message(std::string_view text);
+  // "... max <capacity>, kasutatud <used>".
+  void log_capacity(int capacity, int used);
+  // The thirteen loaders, in their fixed order.
+  void load_all_data();
+
+  // ---- Output codes (output_codes.cc) --------------------------------------
+  OutputCodes output_codes;
+  void load_output_codes();
+  std::string convert_code_for_form(std::string_view code, int form) const;
+  void convert_line_codes(std::string& line) const;
+
+  // ---- Output lines (output_lines.cc) --------------------------------------
+  void emit_line(std::string line);
+  void emit_analysis_line(sanvikblokk& record);
+  void emit_derivation_line(sanvikblokk& record);
+
+  // ---- Result cache (result_cache.h) ---------------------------------------
+  ResultCache result_cache;
+  void clear_result_cache() { result_cache.clear_result_cache(); }
+
+  // ---- Numbers (number_analysis.cc) ----------------------------------------
+  // True when `word` (as the caller wrote it) is a number or Roman numeral;
+  // its line is then written.
+  bool analyse_number(const std::string& word);
+
+  // ---- Normalisation (normalisation.cc) ------------------------------------
+  void normalise_word(std::string& word) const;
+
+  // ---- Word analysis driver (word_analysis.cc) -----------------------------
+  void analyse_word(const std::string& word);
+  void analyse_with_clitic(sanvikblokk& record);
+  void analyse_parts(sanvikblokk record);
+
+  // ---- Apostrophes, hyphens, indeclinables (apostrophes_hyphens.cc) --------
+  // True: the word is an indeclinable whose analysis ends here.
+  bool analyse_indeclinable(sanvikblokk record);
+  // True: at least one line was written.
+  bool analyse_apostrophe(sanvikblokk record);
+  // True: the word needs no further analysis.
+  bool analyse_hyphen(sanvikblokk record);
+
+  // ---- Character classes (char_classes.cc) ---------------------------------
+  // Members of the character-class table go here.
+  void load_char_classes();
+
+  // ---- Lemma dictionary and tree (lemma_dictionary_load.cc) ----------------
+  // Members of the lemma tree go here.
+  void load_lemma_dictionary();
+
+  // ---- Type strings (type_service.cc; type_strings.h) ---------------------
+  // Members of the type-string cache and the outside services go here.
+  std::string find_types_cached(const std::string& word);
+  // A type code as output lines show it.
+  std::string substitute_type_code(std::string_view type_code) const;
+
+  // ---- Inflection tables (inflection_tables.cc) ----------------------------
+  // Members of the ending table, the form exceptions and the apostrophe
+  // endings go here.
+  void load_form_exceptions();
+  void load_form_table();
+  void load_apostrophe_endings();
+
+  // ---- Inflection (inflection.cc) ------------------------------------------
+  void analyse_inflection(sanvikblokk record);
+
+  // ---- Word lists (word_lists.cc) ------------------------------------------
+  // Members of the compound and indeclinable word lists go here.
+  std::vector<Tesikomponent> first_components;
+  void load_first_parts();
+  void load_part_lists();
+
+  // ---- Derivation tables (derivation_tables.cc) ----------------------------
+  // Members of the derivation exceptions and rules go here.
+  void load_derivation_exceptions();
+  void load_derivation_rules();
+
+  // ---- Derivation (derivation.cc) ------------------------------------------
+  void analyse_derivation(sanvikblokk record);
+
+  // ---- Compound rules (compound_rules.cc) ----------------------------------
+  // Members of the short tails and the boundary rules go here.
+  void load_short_tails();
+  void load_rule_files();
+
+  // ---- Compounds (compounds.cc) --------------------------------------------
+  // The compound step of analyse_parts, for words longer than four bytes.
+  void analyse_compound(const sanvikblokk& record);
+  // Keep (true) or drop one line written while `compound_mode` is on; sets
+  // `lemma_marker` ("_" or empty) and may replace the record's type code.
+  bool check_compound_restrictions(sanvikblokk& record, std::string& lemma_marker);
+
+ private:
+  // Where bare names are looked up; empty for the process's current folder.
+  std::string current_folder_;
+  std::optional<std::string> data_folder_variable_;
+
+  // The path on disk of a name relative to the current folder.
+  std::string in_current_folder(std::string_view path) const;
+  // One analysis of a word not found in the cache (steps 6 to 10 of analyys).
+  void analyse_uncached(const std::string& word);
+};
+
+}  // namespace sanvik
+
+#endif  // ANALYSER_ENGINE_H_
