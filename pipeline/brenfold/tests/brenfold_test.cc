@@ -1,0 +1,268 @@
+// brenfold's walk on small fixtures, run in a scratch working directory.
+#include "pipeline/brenfold/brenfold.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp1257.h"
+#include "platform/testing/temp_dir.h"
+
+namespace pipeline {
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::ScopedCurrentDir;
+using platform::testing::TempDir;
+using platform::testing::WriteBytes;
+
+// Text-mode files have CR LF on disk.
+std::string Crlf(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+class BrenfoldTest : public ::testing::Test {
+ protected:
+  BrenfoldTest() : work_(tmp_ / "work"), folder_(work_ + "/analyysi_vahetulemused/") {
+    std::filesystem::create_directories(folder_);
+  }
+
+  void WriteInputs(std::string_view list, std::string_view source) {
+    WriteBytes(folder_ + "tekst_hld.txt", Crlf(list));
+    WriteBytes(folder_ + "tekst_ela.txt", Crlf(source));
+  }
+
+  int Run(std::string_view name = "tekst", int max_sentences = kMaxSentences) {
+    ScopedCurrentDir cd(work_);
+    out_.str("");
+    return RunBrenfold(name, out_, [this] { return ++keys_; }, max_sentences);
+  }
+
+  std::string SentencePath(int n) const { return folder_ + "tekst_" + SentenceNumberText(n) + ".txt"; }
+  bool SentenceExists(int n) const { return std::filesystem::exists(SentencePath(n)); }
+  std::string Sentence(int n) const { return ReadBytes(SentencePath(n)); }
+
+  TempDir tmp_;
+  std::string work_;
+  std::string folder_;
+  std::ostringstream out_;
+  int keys_ = 0;
+};
+
+TEST(SentenceNumberTextTest, FiveDigitsAfterAnH) {
+  const std::pair<int, std::string> cases[] = {
+      {0, "h00000"}, {1, "h00001"}, {123, "h00123"}, {99999, "h99999"}, {100000, "h00000"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(SentenceNumberText(n), text) << n;
+  EXPECT_EQ(SentenceFileName("analyysi_vahetulemused/tekst", 7),
+            "analyysi_vahetulemused/tekst_h00007.txt");
+}
+
+TEST_F(BrenfoldTest, WorkedExample) {
+  WriteInputs("%ka$la\n%tu:$li\n<,>\n\"ja\n<.>\n", "Kala tuli, ja.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), Crlf("Kala tuli, ja.\n"
+                              "# k a P 0 1 1  1  1\n"
+                              "k a l P 0 2 1  1  1\n"
+                              "a l a 0 0 1 2  1  1\n"
+                              "l a t 0 0 2 2  1  1\n"
+                              "a t U P F 1 1  2  2\n"
+                              "t U l P F 2 1  2  2\n"
+                              "U l i 0 F 1 2  2  2\n"
+                              "l i # 0 F 2 2  2  2\n"
+                              "# j a K L 1 1  1  3\n"
+                              "j a # K L 2 1  1  3\n"));
+  EXPECT_FALSE(SentenceExists(2));
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(keys_, 0);
+}
+
+TEST_F(BrenfoldTest, OneFilePerSentenceAndAStaleNextFileIsRemoved) {
+  WriteInputs("%ka\n<.>\n%tu:l\n<?>\n", "Ka.\nTuul?\n");
+  WriteBytes(SentencePath(3), "left by an earlier run");
+  EXPECT_EQ(Run("tekst.txt"), 0);
+  EXPECT_EQ(Sentence(1), Crlf("Ka.\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(2), Crlf("Tuul?\n# t U P L 1 1  1  1\nt U l P L 2 1  1  1\n"
+                              "U l # P L 3 1  1  1\n"));
+  EXPECT_FALSE(SentenceExists(3));
+  EXPECT_EQ(out_.str(), "Fail tekst_h00003.txt kustutatud\n");
+}
+
+TEST_F(BrenfoldTest, UnfinishedLastSentenceIsRemoved) {
+  WriteInputs("%ka\n<!>\n%tu$li\n%ka\n", "Ka!\nTuli ka\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(SentenceExists(1));
+  EXPECT_FALSE(SentenceExists(2));
+  EXPECT_EQ(out_.str(), "Fail tekst_h00002.txt kustutatud\n");
+}
+
+TEST_F(BrenfoldTest, OtherPunctuationBetweenWordsKeepsThePhrase) {
+  WriteInputs("%ka\n<\">\n%la\n<.>\n", "Ka \"la\".\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), Crlf("Ka \"la\".\n"
+                              "# k a P 0 1 1  1  1\n"
+                              "k a l P 0 2 1  1  1\n"  // the diphone across the words
+                              "a l a P L 1 1  2  2\n"
+                              "l a # P L 2 1  2  2\n"));
+}
+
+TEST_F(BrenfoldTest, LineAfterAPhraseEndIsAlwaysAWord) {
+  WriteInputs("%ka\n<,>\n<;>\n%la\n<.>\n", "Ka, ; la.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), Crlf("Ka, ; la.\n"
+                              "# k a P F 1 1  1  1\n"
+                              "k a # P F 2 1  1  1\n"
+                              "# < ; 0 0 1 1  1  2\n"
+                              "< ; > 0 0 2 1  1  2\n"
+                              "; > l 0 0 3 1  1  2\n"
+                              "> l a P L 1 1  2  3\n"
+                              "l a # P L 2 1  2  3\n"));
+}
+
+TEST_F(BrenfoldTest, WordNumbersGrowTheirFields) {
+  std::string list;
+  for (int i = 0; i < 100; ++i) list += "%a\n";
+  WriteInputs(list + "<.>\n", std::string(100, 'a') + ".\n");
+  EXPECT_EQ(Run(), 0);
+  std::string file = Sentence(1);
+  EXPECT_NE(file.find("\r\n# a a P 0 1 1  1  1\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\na a a P 0 1 1  9  9\r\na a a P 0 1 1 10 10\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\na a a P 0 1 1 99 99\r\na a # P L 1 1 100 100\r\n"), std::string::npos);
+}
+
+TEST_F(BrenfoldTest, StartFailures) {
+  struct Case {
+    const char* what;
+    const char* list;    // nullptr: no file
+    const char* source;  // nullptr: no file
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no list", nullptr, "Ka.\n", -1, "Ei leia faili analyysi_vahetulemused/tekst_hld.txt\n"},
+      {"no source", "%ka\n<.>\n", nullptr, -1, "Ei leia faili analyysi_vahetulemused/tekst_ela.txt\n"},
+      {"empty list", "", "Ka.\n", -1, ""},
+      {"empty source", "%ka\n<.>\n", "", -1, ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    if (c.list != nullptr) WriteBytes(folder_ + "tekst_hld.txt", c.list);
+    if (c.source != nullptr) WriteBytes(folder_ + "tekst_ela.txt", c.source);
+    EXPECT_EQ(Run(), c.exit_code) << c.what;
+    EXPECT_EQ(out_.str(), c.message) << c.what;
+    EXPECT_FALSE(SentenceExists(1)) << c.what;
+  }
+}
+
+TEST_F(BrenfoldTest, FirstSentenceFileThatCannotBeCreatedFails) {
+  WriteInputs("%ka\n<.>\n", "Ka.\n");
+  std::filesystem::create_directories(SentencePath(1));  // a folder in its place
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(out_.str(), "Ei saa avada faili analyysi_vahetulemused/tekst_h00001.txt\n");
+}
+
+TEST_F(BrenfoldTest, LaterSentenceFileThatCannotBeCreatedEndsTheWalk) {
+  WriteInputs("%ka\n<.>\n%la\n<.>\n%tu\n<.>\n", "Ka.\nLa.\nTu.\n");
+  std::filesystem::create_directories(SentencePath(2));
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(out_.str(), "Ei saa avada faili analyysi_vahetulemused/tekst_h00002.txt\n");
+  EXPECT_TRUE(SentenceExists(1));
+  EXPECT_FALSE(SentenceExists(3));
+}
+
+TEST_F(BrenfoldTest, MissingSourceLineEndsTheWalkAtThatSentence) {
+  WriteInputs("%ka\n<.>\n%la\n<.>\n", "Ka.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), Crlf("Ka.\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_FALSE(SentenceExists(2));
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(BrenfoldTest, MismatchedFirstLettersAskForAKeyAndGoOn) {
+  WriteInputs("%ka\n<.>\n%tse\n<.>\n", "Ka.\nCe.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(out_.str(), "2 t c %tse\n Ce.\n\n\nMittevastavus sisendites - kas edasi?");
+  EXPECT_EQ(keys_, 1);
+  EXPECT_EQ(Sentence(2), Crlf("Ce.\n# t s P L 1 1  1  1\nt s e P L 2 1  1  1\n"
+                              "s e # P L 3 1  1  1\n"));
+}
+
+TEST_F(BrenfoldTest, StopsBeforeASentenceNumberWouldRepeat) {
+  WriteInputs("%ka\n<.>\n%la\n<.>\n%tu\n<.>\n", "Ka.\nLa.\nTu.\n");
+  EXPECT_EQ(Run("tekst", 2), -1);
+  EXPECT_EQ(out_.str(), "Tekstis on rohkem kui 2 lauset, edasine tekst jääb töötlemata\n");
+  EXPECT_TRUE(SentenceExists(1));
+  EXPECT_TRUE(SentenceExists(2));
+  EXPECT_FALSE(SentenceExists(3));
+
+  // Exactly as many sentences as allowed is a complete walk.
+  WriteInputs("%ka\n<.>\n%la\n<.>\n", "Ka.\nLa.\n");
+  EXPECT_EQ(Run("tekst", 2), 0);
+  EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(BrenfoldTest, OverLongNamesAreRefused) {
+  const std::pair<std::string, bool> cases[] = {
+      {std::string(145, 'a'), true},
+      {std::string(146, 'a'), false},
+      {std::string(145, 'a') + "." + std::string(10, 'b'), true},
+      {std::string(145, 'a') + "." + std::string(11, 'b'), false},  // 157 bytes
+  };
+  for (const auto& [name, fits] : cases) {
+    int code = Run(name);
+    EXPECT_EQ(code, -1);
+    if (fits) {
+      EXPECT_EQ(out_.str().rfind("Ei leia faili ", 0), 0u) << name.size();
+    } else {
+      EXPECT_EQ(out_.str(), "Liiga pikk nimi " + name + "\n");
+    }
+  }
+}
+
+TEST_F(BrenfoldTest, OverLongLinesAreReadInPieces) {
+  // A source line of 450 characters: the first 399 go to sentence 1 without
+  // a line end, and its first phoneme line continues that piece.
+  std::string source = std::string(450, 'k') + "\nKa.\n";
+  WriteInputs("%ka\n<.>\n%ka\n<.>\n", source);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), std::string(399, 'k') + Crlf("# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(2), Crlf(std::string(51, 'k') + "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+
+  // A word line of 84 phonemes comes in two pieces of 79 and 6 characters;
+  // every phoneme is kept.
+  WriteInputs("%" + std::string(84, 'a') + "\n<.>\n", "Aa.\n");
+  EXPECT_EQ(Run(), 0);
+  std::string file = Sentence(1);
+  size_t lines = 0;
+  for (char c : file) lines += c == '\n';
+  EXPECT_EQ(lines, 1u + 84u);
+  EXPECT_NE(file.find("\r\na a a P 0 78 1  1  1\r\na a a P L 1 1  2  2\r\n"), std::string::npos);
+}
+
+TEST_F(BrenfoldTest, WordPartsWithoutPhonemes) {
+  // A phrase whose only word part holds no phoneme writes no line.
+  WriteInputs("%ka\n<.>\n%\n<.>\n", "Ka.\n-.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(2), Crlf("-.\n"));
+  // An empty part before the first word of a sentence leaves the positions
+  // of that word intact: its second phoneme is at position 2.
+  WriteInputs("%\n%ka$la\n<.>\n", "-kala.\n");
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Sentence(1), Crlf("-kala.\n"
+                              "# k a P L 1 1  1  1\n"
+                              "k a l P L 2 1  2  2\n"
+                              "a l a 0 L 1 2  2  2\n"
+                              "l a # 0 L 2 2  2  2\n"));
+}
+
+}  // namespace
+}  // namespace pipeline
