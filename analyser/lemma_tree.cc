@@ -3,9 +3,9 @@
 
 namespace sanvik {
 
-std::string LemmaTree::Key(std::string_view word, std::string_view code) {
-  std::string key;
-  key.reserve(1 + code.size() + word.size());
+std::string_view LemmaTree::Key(std::string_view word, std::string_view code,
+                                std::string& key) {
+  key.clear();
   // The code's length in base 128, low digits first, the high bit marking
   // "more digits follow": one byte for every code a file can hold.
   size_t length = code.size();
@@ -16,32 +16,38 @@ std::string LemmaTree::Key(std::string_view word, std::string_view code) {
   key.push_back(static_cast<char>(length));
   key.append(code);
   key.append(word);
-  return key;
+  return key;  // a view of the scratch text
 }
 
 void LemmaTree::Insert(std::string_view word, std::string_view code) {
-  ++counts_[Key(word, code)];
+  std::string_view key = Key(word, code, scratch_);
+  auto it = counts_.find(key);
+  if (it == counts_.end()) it = counts_.emplace(std::string(key), 0).first;
+  ++it->second;
   ++entries_;
 }
 
 void LemmaTree::MarkDeleted(std::string_view word, std::string_view code) {
   if (code == kDeletedLemmaCode) return;  // marking "xxx" as "xxx" changes nothing
-  auto it = counts_.find(Key(word, code));
+  auto it = counts_.find(Key(word, code, scratch_));
   if (it == counts_.end() || it->second == 0) return;
-  uint64_t moved = it->second;
+  const uint64_t moved = it->second;
   it->second = 0;
-  counts_[Key(word, kDeletedLemmaCode)] += moved;
+  std::string_view deleted_key = Key(word, kDeletedLemmaCode, scratch_);
+  auto deleted = counts_.find(deleted_key);
+  if (deleted == counts_.end()) deleted = counts_.emplace(std::string(deleted_key), 0).first;
+  deleted->second += moved;
 }
 
 bool LemmaTree::Find(std::string_view word, std::string_view code) const {
-  auto it = counts_.find(Key(word, code));
+  auto it = counts_.find(Key(word, code, scratch_));
   return it != counts_.end() && it->second > 0;
 }
 
 void LemmaTree::Free() {
   // Swapping with an empty table releases the buckets too; the standard
   // table frees its nodes in a loop.
-  std::unordered_map<std::string, uint64_t>().swap(counts_);
+  decltype(counts_)().swap(counts_);
   entries_ = 0;
 }
 

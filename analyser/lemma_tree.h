@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,10 +59,18 @@ class LemmaTree {
 
  private:
   // One key per pair: the code's length, the code, the word. The length
-  // keeps the split unambiguous whatever bytes the texts hold.
-  static std::string Key(std::string_view word, std::string_view code);
+  // keeps the split unambiguous whatever bytes the texts hold. Look-ups
+  // build the key in `scratch` and search by view, so they allocate nothing
+  // once the scratch has grown to fit.
+  static std::string_view Key(std::string_view word, std::string_view code, std::string& scratch);
 
-  std::unordered_map<std::string, uint64_t> counts_;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+
+  std::unordered_map<std::string, uint64_t, KeyHash, std::equal_to<>> counts_;
+  mutable std::string scratch_;
   uint64_t entries_ = 0;
 };
 
