@@ -1,0 +1,161 @@
+// The brenvik program end to end: command line, messages, exit codes and
+// files, run as a process in a scratch working directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/cp1257.h"
+#include "platform/testing/temp_dir.h"
+
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::TempDir;
+using platform::testing::WriteBytes;
+
+constexpr char kBrenvik[] = TOOLSET_BINARY_DIR "/bin/brenvik";
+constexpr char kFolder[] = "analyysi_vahetulemused/";
+
+struct RunResult {
+  int code;
+  std::string out;
+};
+
+// Runs brenvik in `dir` with `args` (shell words); `env` goes before it.
+RunResult RunBrenvik(const TempDir& dir, const std::string& args, const std::string& env = "") {
+  std::string command =
+      "cd '" + dir.path() + "' && " + env + " '" + kBrenvik + "' " + args + " 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  RunResult run{-1, ""};
+  if (pipe == nullptr) return run;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
+  int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string InFolder(const TempDir& dir, const std::string& name) {
+  return dir / (std::string(kFolder) + name);
+}
+
+class BrenvikProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::create_directories(dir_ / kFolder); }
+  void Source(const std::string& stem, const std::string& bytes) {
+    WriteBytes(InFolder(dir_, stem + "_ela.txt"), bytes);
+  }
+  TempDir dir_;
+};
+
+TEST_F(BrenvikProgramTest, UsageWithoutArgumentsOrWithoutATextName) {
+  for (std::string args : {"", "data", "data -pho -log -x"}) {
+    RunResult run = RunBrenvik(dir_, args);
+    EXPECT_EQ(run.code, 1) << args;
+    EXPECT_EQ(run.out, std::string("syntaks: ") + kBrenvik + " DATADIR [-pho] [-log] [FILE]\n")
+        << args;
+  }
+}
+
+TEST_F(BrenvikProgramTest, AnalysesTheSampleAndMergesItsMarkers) {
+  const std::string sample = ReadBytes(TOOLSET_SOURCE_DIR "/data/sample/tekst_ela.txt");
+  ASSERT_FALSE(sample.empty());
+  Source("tekst", sample);
+  // Options change nothing, and the stem is the name before its first '.'.
+  RunResult run = RunBrenvik(dir_, "data -pho -log -other tekst.old.txt");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  const std::string merged = ReadBytes(InFolder(dir_, "tekst_hld.txt"));
+  const std::string head =
+      "%taL:$Linn\r\n%on\r\n%ees:$ti\r\n%pea:\r\n%lin:n\r\n<.>\r\n"
+      "%va$na\r\n%lin$nas\r\n%on\r\n%paL:$ju\r\n";
+  EXPECT_EQ(merged.substr(0, head.size()), head);
+  EXPECT_NE(merged.find("\"tu$%ris$tid\r\n"), std::string::npos);
+  EXPECT_NE(merged.find("%kaS:S\r\n"), std::string::npos);
+  EXPECT_NE(merged.find("\"5ok$ko$%laa:$Di\r\n"), std::string::npos);
+  // A list line per item; the merge has nothing to reduce in this text.
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "tekst_hl.txt")), merged);
+  EXPECT_EQ(RunBrenvik(dir_, "data tekst").code, 1);
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "tekst_hld.txt")), merged);
+}
+
+TEST_F(BrenvikProgramTest, ConsecutiveMarkersAreMergedInTheFinalList) {
+  Source("m", "Kala, \"maja\".\r\n");
+  RunResult run = RunBrenvik(dir_, "data m");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "m_hl.txt")), "%ka$la\r\n<,>\r\n<\">\r\n%ma$ja\r\n<\">\r\n<.>\r\n");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "m_hld.txt")), "%ka$la\r\n<,>\r\n%ma$ja\r\n<.>\r\n");
+}
+
+TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
+  Source("tyhi", "");
+  std::filesystem::create_directories(InFolder(dir_, "kaust_hl.txt"));
+  Source("kaust", "Kala.\r\n");
+  const std::string too_long(157, 'n');
+  struct Case {
+    std::string args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"data puudub", "Ei leia faili analyysi_vahetulemused/puudub_ela.txt\n"},
+      {"data kaust", "Ei saa luua faili analyysi_vahetulemused/kaust_hl.txt\n"},
+      {"data tyhi", "Fail analyysi_vahetulemused/tyhi_hl.txt tyhi fail\n"},
+      {"data " + too_long,
+       "Liiga pikk teksti nimi (kuni 156 märki, tüvi kuni 148): " + too_long + "\n"},
+      {"data " + std::string(149, 's') + ".txt",
+       "Liiga pikk teksti nimi (kuni 156 märki, tüvi kuni 148): " + std::string(149, 's') +
+           ".txt\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult run = RunBrenvik(dir_, c.args);
+    EXPECT_EQ(run.code, 255) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
+  // The empty text leaves two empty lists.
+  EXPECT_TRUE(std::filesystem::exists(InFolder(dir_, "tyhi_hl.txt")));
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "tyhi_hld.txt")), "");
+}
+
+TEST_F(BrenvikProgramTest, LongestNamesFit) {
+  const std::string stem(148, 's');
+  Source(stem, "Kala.\r\n");
+  RunResult run = RunBrenvik(dir_, "data " + stem + "." + std::string(7, 'x'));
+  EXPECT_EQ(run.code, 1) << run.out;
+  EXPECT_EQ(ReadBytes(InFolder(dir_, stem + "_hld.txt")), "%ka$la\r\n<.>\r\n");
+}
+
+TEST_F(BrenvikProgramTest, TokenOverTheBufferIsRefused) {
+  Source("pikk", "Kala " + std::string(1100, 'a') + " maja.\r\n");
+  RunResult run = RunBrenvik(dir_, "data pikk");
+  EXPECT_EQ(run.code, 255);
+  EXPECT_EQ(run.out, "Liiga pikk sõna (üle 1023 märgi): " + std::string(40, 'a') + "...\n");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "pikk_hl.txt")), "%ka$la\r\n");
+}
+
+TEST_F(BrenvikProgramTest, LibraryStartFailureWithTwoTextNames) {
+  Source("a", "Kala.\r\n");
+  Source("b", "Maja.\r\n");
+  RunResult run = RunBrenvik(dir_, "data a b", "TORVELONE_TABLE=" + (dir_ / "puudub.tab"));
+  EXPECT_EQ(run.code, 255);
+  EXPECT_EQ(run.out,
+            "TORVELi initsialiseerimine ebaõnnestus!TORVELi initsialiseerimine ebaõnnestus!"
+            "Fail analyysi_vahetulemused/b_hl.txt tyhi fail\n");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "a_hl.txt")), "");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "b_hl.txt")), "");
+  EXPECT_TRUE(std::filesystem::exists(InFolder(dir_, "b_hld.txt")));
+  EXPECT_FALSE(std::filesystem::exists(InFolder(dir_, "a_hld.txt")));
+}
+
+TEST_F(BrenvikProgramTest, TableNamedByTheEnvironment) {
+  WriteBytes(dir_ / "oma.tab", platform::W("kõik\tk:õik\n"));
+  Source("t", platform::W("Kõik.\r\n"));
+  RunResult run = RunBrenvik(dir_, "data t", "TORVELONE_TABLE=" + (dir_ / "oma.tab"));
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "t_hld.txt")), "%kqik:k\r\n<.>\r\n");
+}
+
+}  // namespace

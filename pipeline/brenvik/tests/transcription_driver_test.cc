@@ -1,0 +1,191 @@
+#include "pipeline/brenvik/transcription_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/testing/temp_dir.h"
+
+namespace brenvik {
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::ScopedCurrentDir;
+using platform::testing::TempDir;
+using platform::testing::WriteBytes;
+
+// A morphology library that records the chunks and answers each with one
+// word item per chunk, "kala".
+class RecordingLibrary : public MorphologyLibrary {
+ public:
+  int InitLibraries() override {
+    ++inits;
+    return inits <= failing_inits ? 1 : 0;
+  }
+  const result_node* Analyysi(const char* chunk, int32_t flags) override {
+    chunks.emplace_back(chunk);
+    EXPECT_EQ(flags, 0x03063701);
+    node_ = result_node{nullptr, nullptr, text_, kUsed};
+    return &node_;
+  }
+  void CloseLibraries() override { ++closes; }
+
+  int failing_inits = 0;
+  int inits = 0;
+  int closes = 0;
+  std::vector<std::string> chunks;
+
+ private:
+  static constexpr int32_t kUsed = 0x10;
+  char text_[5] = "kala";
+  result_node node_{};
+};
+
+std::vector<std::string> Chunks(const std::string& text) {
+  TempDir dir;
+  WriteBytes(dir / "source", text);
+  auto source = platform::TextFile::Open(dir / "source", platform::TextFile::Mode::kRead);
+  auto list = platform::TextFile::Open(dir / "list", platform::TextFile::Mode::kWrite);
+  RecordingLibrary library;
+  EXPECT_EQ(analyse_stream(*source, *list, library), kStreamDone);
+  list->Close();
+  // Every chunk's items reach the list.
+  std::string expected;
+  for (size_t i = 0; i < library.chunks.size(); ++i) expected += "%ka$la\r\n";
+  EXPECT_EQ(ReadBytes(dir / "list"), expected);
+  return library.chunks;
+}
+
+std::string Lines(size_t count, size_t length) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += std::string(length, 'a' + i % 26) + "\r\n";
+  return text;
+}
+
+std::string Folded(std::string text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+TEST(AnalyseStreamTest, ChunksOfWholeLinesUpToTheThreshold) {
+  // 101 folded bytes a line: 485 lines reach 48,985 bytes.
+  const std::string text = Lines(1000, 100);
+  std::vector<std::string> chunks = Chunks(text);
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(chunks[0].size(), 485u * 101);
+  EXPECT_EQ(chunks[1].size(), 485u * 101);
+  EXPECT_EQ(chunks[2].size(), 30u * 101);
+  EXPECT_EQ(chunks[0] + chunks[1] + chunks[2], Folded(text));
+  for (const std::string& chunk : chunks) EXPECT_EQ(chunk.back(), '\n');
+}
+
+TEST(AnalyseStreamTest, ChunkReachesItsLargestSize) {
+  // 48,975 bytes stay below the threshold; one more read of 1,023 bytes.
+  std::string text = Lines(47, 1021) + std::string(940, 'b') + "\r\n" +
+                     std::string(1022, 'c') + "\r\n" + "loppu\r\n";
+  std::vector<std::string> chunks = Chunks(text);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[0].size(), 49998u);
+  EXPECT_LE(chunks[0].size(), kChunkBufferSize - 2);
+  EXPECT_EQ(chunks[1], "loppu\n");
+}
+
+TEST(AnalyseStreamTest, LongLineIsReadInPiecesAndAChunkMayEndInsideIt) {
+  const std::string text = std::string(60000, 'a') + "\r\nb\r\n";
+  std::vector<std::string> chunks = Chunks(text);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[0].size(), 48u * 1023);
+  EXPECT_EQ(chunks[0] + chunks[1], Folded(text));
+}
+
+TEST(AnalyseStreamTest, EmptyTextAndLastLineWithoutLineEnd) {
+  EXPECT_TRUE(Chunks("").empty());
+  EXPECT_EQ(Chunks("kala\r\nmaja"), std::vector<std::string>{"kala\nmaja"});
+}
+
+// The merge pass over a phonetic list of the given lines.
+std::string Merge(const std::string& list, int* code = nullptr) {
+  TempDir dir;
+  WriteBytes(dir / "t_hl.txt", list);
+  int result = merge_marker_lines(dir / "t_hl.txt", dir / "t_hld.txt", kExitDone);
+  if (code != nullptr) *code = result;
+  return ReadBytes(dir / "t_hld.txt");
+}
+
+TEST(MergeTest, KeepsTheStrongerOfTwoMarkers) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<,>\r\n<.>\r\n", "<.>\r\n"},
+      {"<.>\r\n<,>\r\n", "<.>\r\n"},
+      {"<?>\r\n<!>\r\n", "<!>\r\n"},
+      {"<,>\r\n<;>\r\n", "<;>\r\n"},
+      {"<(>\r\n<)>\r\n", "<)>\r\n"},
+      {"<\">\r\n<,>\r\n", "<,>\r\n"},
+      {"<,>\r\n<\">\r\n", "<,>\r\n"},
+      {"<\">\r\n<.>\r\n", "<.>\r\n"},
+      {"<.>\r\n<\">\r\n", "<.>\r\n"},
+      // Only pairs: the third marker starts a new pair.
+      {"<,>\r\n<.>\r\n<!>\r\n", "<.>\r\n<!>\r\n"},
+      {"<,>\r\n<.>\r\n<!>\r\n<?>\r\n", "<.>\r\n<?>\r\n"},
+      {"<,>\r\n<.>\r\n<->\r\n%ka\r\n", "<.>\r\n<->\r\n%ka\r\n"},
+      // Markers beside words stay.
+      {"<.>\r\n%ka\r\n<,>\r\n", "<.>\r\n%ka\r\n<,>\r\n"},
+      {"%ka\r\n<.>\r\n", "%ka\r\n<.>\r\n"},
+      {"%ka\r\n", "%ka\r\n"},
+      {"<.>\r\n", "<.>\r\n"},
+      {"%ka$la\r\n%ka$la\r\n", "%ka$la\r\n%ka$la\r\n"},
+  };
+  for (const auto& [list, merged] : cases) {
+    int code = 0;
+    EXPECT_EQ(Merge(list, &code), merged) << list;
+    EXPECT_EQ(code, kExitDone);
+  }
+}
+
+TEST(MergeTest, LongLinesPassInPieces) {
+  const std::string word = "%" + std::string(200, 'a') + "\r\n";
+  EXPECT_EQ(Merge(word + "<.>\r\n" + word), word + "<.>\r\n" + word);
+  const std::string exact = std::string(79, 'b') + "\r\n";  // a piece, then "\n"
+  EXPECT_EQ(Merge(exact + "<,>\r\n"), exact + "<,>\r\n");
+}
+
+TEST(MergeTest, EmptyListFailsAndLeavesAnEmptyMergedList) {
+  TempDir dir;
+  WriteBytes(dir / "t_hl.txt", "");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(merge_marker_lines(dir / "t_hl.txt", dir / "t_hld.txt", kExitDone), kExitFailure);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Fail " + (dir / "t_hl.txt") + " tyhi fail\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / "t_hld.txt"));
+  EXPECT_EQ(ReadBytes(dir / "t_hld.txt"), "");
+}
+
+TEST(BrenvikMainTest, FailedStartMovesOnToTheNextText) {
+  TempDir dir;
+  ScopedCurrentDir cwd(dir.path());
+  WriteBytes("analyysi_vahetulemused/a_ela.txt", "Kala.\r\n");
+  WriteBytes("analyysi_vahetulemused/b_ela.txt", "Maja.\r\n");
+  RecordingLibrary library;
+  library.failing_inits = 1;
+  char arg0[] = "brenvik", arg1[] = "data", arg2[] = "a", arg3[] = "b.txt", arg4[] = "c";
+  char* argv[] = {arg0, arg1, arg2, arg3, arg4};
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(brenvik_main(5, argv, library), kExitDone);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "TORVELi initsialiseerimine ebaõnnestus!");
+  EXPECT_EQ(library.inits, 2);
+  EXPECT_EQ(library.closes, 2);
+  EXPECT_EQ(library.chunks, std::vector<std::string>{"Maja.\n"});
+  EXPECT_EQ(ReadBytes("analyysi_vahetulemused/a_hl.txt"), "");
+  EXPECT_FALSE(std::filesystem::exists("analyysi_vahetulemused/a_hld.txt"));
+  EXPECT_EQ(ReadBytes("analyysi_vahetulemused/b_hl.txt"), "%ka$la\r\n");
+  EXPECT_EQ(ReadBytes("analyysi_vahetulemused/b_hld.txt"), "%ka$la\r\n");
+  EXPECT_FALSE(std::filesystem::exists("analyysi_vahetulemused/c_hl.txt"));
+}
+
+}  // namespace
+}  // namespace brenvik

@@ -1,0 +1,174 @@
+// The transcription driver. See transcription_driver.h.
+#include "pipeline/brenvik/transcription_driver.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "pipeline/brenvik/word_list.h"
+#include "pipeline/common/file_names.h"
+#include "pipeline/common/marker_line.h"
+#include "platform/cp1257.h"
+#include "platform/files.h"
+
+namespace brenvik {
+namespace {
+
+using platform::TextFile;
+
+constexpr char kUsage[] = "syntaks: %s DATADIR [-pho] [-log] [FILE]\n";
+// A too-long token is named by its first characters.
+constexpr size_t kTokenShownInMessage = 40;
+
+// One read of the source text. A NUL byte would end the chunk the library
+// sees, so it is read as a blank.
+bool ReadSourceLine(TextFile& source, std::string& line) {
+  if (!source.GetLine(line, kLineBufferSize)) return false;
+  for (char& c : line) {
+    if (c == '\0') c = ' ';
+  }
+  return true;
+}
+
+void ReportWriteError(const std::string& name) {
+  std::printf("Ei saa kirjutada faili %s\n", name.c_str());
+}
+
+}  // namespace
+
+int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library) {
+  if (library.InitLibraries() != 0) {
+    std::printf("TORVELi initsialiseerimine ebaõnnestus!");
+    std::fflush(stdout);
+    return kStreamLibraryFailed;
+  }
+  std::string line;
+  std::string suur;
+  suur.reserve(kChunkBufferSize);
+  std::string lines_out;
+  std::string too_long;
+  for (;;) {
+    if (!ReadSourceLine(source, line)) return kStreamDone;
+    suur = line;
+    bool end_of_text = false;
+    while (suur.size() < kChunkThreshold) {
+      if (!ReadSourceLine(source, line)) {
+        end_of_text = true;
+        break;
+      }
+      suur += line;
+    }
+    lines_out.clear();
+    const bool ok = write_word_list(library.Analyysi(suur.c_str(), analysis_flags), lines_out,
+                                    &too_long);
+    list.Write(lines_out);
+    if (!ok) {
+      std::string shown = platform::Cp1257ToUtf8(too_long.substr(0, kTokenShownInMessage));
+      std::printf("Liiga pikk sõna (üle %zu märgi): %s...\n", kMaxTokenLength, shown.c_str());
+      return kStreamStopped;
+    }
+    if (end_of_text) return kStreamDone;
+  }
+}
+
+int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
+                       int loop_result) {
+  std::unique_ptr<TextFile> in = TextFile::Open(list_name, TextFile::Mode::kRead);
+  if (in == nullptr) {
+    std::printf("Ei leia faili %s\n", list_name.c_str());
+    return kExitFailure;
+  }
+  std::unique_ptr<TextFile> out = TextFile::Open(merged_name, TextFile::Mode::kWrite);
+  if (out == nullptr) {
+    std::printf("Ei saa luua faili %s\n", merged_name.c_str());
+    return kExitFailure;
+  }
+  std::string bff;  // the earlier line
+  std::string bf;   // the later line
+  if (!in->GetLine(bff, kMergeReadSize)) {
+    std::printf("Fail %s tyhi fail\n", list_name.c_str());
+    return kExitFailure;
+  }
+  for (;;) {
+    if (!in->GetLine(bf, kMergeReadSize)) {
+      out->Write(bff);
+      break;
+    }
+    if (pipeline::IsMarkerLine(bff) && pipeline::IsMarkerLine(bf)) {
+      const bool earlier_wins = pipeline::PunctuationRank(bff[1]) > pipeline::PunctuationRank(bf[1]);
+      out->Write(earlier_wins ? bff : bf);
+      if (!in->GetLine(bff, kMergeReadSize)) break;
+      continue;
+    }
+    out->Write(bff);
+    bff.swap(bf);
+  }
+  in->Close();
+  if (!out->Close()) {
+    ReportWriteError(merged_name);
+    return kExitFailure;
+  }
+  return loop_result;
+}
+
+int brenvik_main(int argc, char** argv, MorphologyLibrary& library) {
+  const char* program = argc > 0 ? argv[0] : "brenvik";
+  if (argc < 2) {
+    std::printf(kUsage, program);
+    return kExitDone;
+  }
+  if (platform::CurrentDirectory().empty()) std::printf("_getcwd error\n");
+
+  // Options: recognised or not, none has an effect.
+  int arg = 2;
+  [[maybe_unused]] int pho = 0;
+  [[maybe_unused]] int log = 0;
+  for (; arg < argc && argv[arg][0] == '-'; ++arg) {
+    if (std::strcmp(argv[arg], "-pho") == 0) ++pho;
+    if (std::strcmp(argv[arg], "-log") == 0) ++log;
+  }
+  // Without a text name there is no file to read or write.
+  if (arg == argc) {
+    std::printf(kUsage, program);
+    return kExitDone;
+  }
+
+  int result = kStreamLibraryFailed;
+  std::string list_name;
+  std::string base_name;
+  for (; arg < argc && result == kStreamLibraryFailed; ++arg) {
+    const std::string text_name = argv[arg];
+    const std::string stem = pipeline::TextStem(text_name);
+    if (text_name.size() > kMaxTextNameLength || stem.size() > kMaxStemLength) {
+      std::printf("Liiga pikk teksti nimi (kuni %zu märki, tüvi kuni %zu): %s\n",
+                  kMaxTextNameLength, kMaxStemLength, text_name.c_str());
+      return kExitFailure;
+    }
+    base_name = pipeline::TextBaseName(stem);
+    const std::string source_name = base_name + std::string(pipeline::kSourceTextSuffix);
+    std::unique_ptr<TextFile> source = TextFile::Open(source_name, TextFile::Mode::kRead);
+    if (source == nullptr) {
+      std::printf("Ei leia faili %s\n", source_name.c_str());
+      return kExitFailure;
+    }
+    list_name = base_name + std::string(pipeline::kPhoneticListSuffix);
+    std::unique_ptr<TextFile> list = TextFile::Open(list_name, TextFile::Mode::kWrite);
+    if (list == nullptr) {
+      std::printf("Ei saa luua faili %s\n", list_name.c_str());
+      return kExitFailure;
+    }
+    result = analyse_stream(*source, *list, library);
+    library.CloseLibraries();
+    source->Close();
+    if (!list->Close()) {
+      ReportWriteError(list_name);
+      return kExitFailure;
+    }
+    if (result == kStreamStopped) return kExitFailure;
+  }
+
+  const std::string merged_name = base_name + std::string(pipeline::kMergedListSuffix);
+  return merge_marker_lines(list_name, merged_name, result);
+}
+
+}  // namespace brenvik

@@ -1,0 +1,81 @@
+// The transcription driver of brenvik: the command line, the text loop, the
+// chunked reading of the source text through the morphology library, and
+// the merge pass that reduces each pair of consecutive marker lines to the
+// stronger one. The word rewriting lives in word_list.h; the file names in
+// pipeline/common/file_names.h.
+#ifndef PIPELINE_BRENVIK_TRANSCRIPTION_DRIVER_H_
+#define PIPELINE_BRENVIK_TRANSCRIPTION_DRIVER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "outside/torvelone/torvelone.h"
+#include "platform/text_file.h"
+
+namespace brenvik {
+
+// The outside morphology library as the driver calls it. main.cc binds it to
+// libtorvelone.so; tests substitute their own answers.
+class MorphologyLibrary {
+ public:
+  virtual ~MorphologyLibrary() = default;
+  // 0 when the library is ready.
+  virtual int InitLibraries() = 0;
+  // The items of a chunk in text order; the list stays readable until the
+  // next call.
+  virtual const result_node* Analyysi(const char* chunk, int32_t flags) = 0;
+  virtual void CloseLibraries() = 0;
+};
+
+// The flag word passed with every chunk; its meaning lies in the library.
+inline constexpr int32_t analysis_flags = 0x03063701;
+
+// One read of the source text takes at most 1,023 characters (a 1,024-byte
+// line buffer). A chunk grows by whole reads until it holds at least
+// kChunkThreshold bytes, so it holds at most kChunkThreshold - 1 + 1,023 =
+// 49,998 bytes of its 50,000-byte buffer.
+inline constexpr size_t kLineBufferSize = 1024;
+inline constexpr size_t kChunkThreshold = 48976;
+inline constexpr size_t kChunkBufferSize = 50000;
+
+// Names are built in 180-byte buffers: the folder (23 bytes) and the text
+// name must fit with a NUL, and so must the folder, the stem and the longest
+// suffix (8 bytes). Longer names are refused.
+inline constexpr size_t kNameBufferSize = 180;
+inline constexpr size_t kMaxTextNameLength = 156;
+inline constexpr size_t kMaxStemLength = 148;
+
+// The merge pass reads at most 79 characters per line (80-byte reads into
+// its 180-byte line buffers); a longer line passes in pieces.
+inline constexpr size_t kMergeReadSize = 80;
+
+// Exit codes.
+inline constexpr int kExitDone = 1;     // after the usage text, and after a merge
+inline constexpr int kExitFailure = -1;  // seen as 255
+
+// Results of analyse_stream.
+inline constexpr int kStreamLibraryFailed = 0;
+inline constexpr int kStreamDone = 1;
+inline constexpr int kStreamStopped = -1;  // a token too long; message printed
+
+// Analyses the open source text into the open phonetic list, one library call
+// per chunk. kStreamDone after the whole text, kStreamLibraryFailed when the
+// library did not start (its message printed, without a newline).
+int analyse_stream(platform::TextFile& source, platform::TextFile& list,
+                   MorphologyLibrary& library);
+
+// The merge pass: copies the phonetic list `list_name` into `merged_name`,
+// writing of two consecutive marker lines only the one of higher rank (the
+// later one on equal ranks). Returns `loop_result`, or kExitFailure with a
+// message when a file cannot be opened or written or the list is empty.
+int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
+                       int loop_result);
+
+// The program: "brenvik DATADIR [-pho] [-log] [FILE]...". Returns the exit
+// code.
+int brenvik_main(int argc, char** argv, MorphologyLibrary& library);
+
+}  // namespace brenvik
+
+#endif  // PIPELINE_BRENVIK_TRANSCRIPTION_DRIVER_H_
