@@ -154,6 +154,11 @@ void ExpectSameReleases(const std::vector<Release>& got, const std::vector<Relea
 }
 
 TEST_F(FreeSubtreeTest, ReleasesEveryDescendantDeepestFirstAndClearsOnTheWay) {
+  std::vector<std::size_t> every_slot, every_slot_backwards;
+  for (std::size_t slot = 0; slot < kChildSlots; ++slot) {
+    every_slot.push_back(slot);
+    every_slot_backwards.push_back(kChildSlots - 1 - slot);  // filled out of order
+  }
   struct {
     const char* name;
     Shape shape;
@@ -162,16 +167,10 @@ TEST_F(FreeSubtreeTest, ReleasesEveryDescendantDeepestFirstAndClearsOnTheWay) {
       {"leaf", {}, 1},
       {"one child", {{0}}, 2},
       {"sparse, three levels", {{0, 17, 35}, {35, 1}, {4}}, 1 + 3 + 6 + 6},
-      {"full slots, two levels", {std::vector<std::size_t>(), {}}, 0},
+      {"every slot, two levels", {every_slot, every_slot_backwards},
+       1 + kChildSlots + kChildSlots * kChildSlots},
   };
-  // The full case: every slot filled on the first two levels.
-  for (std::size_t slot = 0; slot < kChildSlots; ++slot) {
-    cases[3].shape[0].push_back(slot);
-    cases[3].shape[1].push_back(kChildSlots - 1 - slot);  // filled out of order
-  }
-  cases[3].nodes = 1 + kChildSlots + kChildSlots * kChildSlots;
-
-  for (auto& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     TreeNode* root = BuildTree(c.shape);
