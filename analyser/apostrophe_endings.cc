@@ -19,7 +19,7 @@ void ApostropheEndings::read_lines(const std::vector<std::string>& lines) {
     if (filled == kCapacity) break;
     std::string line(trim_data_line(raw));
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-    if (line[0] == ',') line.insert(0, "0");
+    if (line[0] == ',') line = "0" + line;
     yk_line& row = rows_[filled++];
     size_t comma = line.find(',');
     if (comma == std::string::npos) {

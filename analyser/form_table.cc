@@ -22,7 +22,7 @@ int FormTable::read_lines(const std::vector<std::string>& lines) {
     if (filled == kCapacity) break;
     if (raw.empty() || raw[0] == ';') continue;
     std::string rest = raw;
-    if (rest[0] == ',') rest.insert(0, "0");
+    if (rest[0] == ',') rest = "0" + rest;
     formtyyp& row = rows_[filled++];
     row.ending = take_comma_field(rest);
     row.form_code = take_comma_field(rest);
@@ -39,7 +39,7 @@ std::vector<std::string> FormTable::resolve_references() {
   for (formtyyp& row : rows_) {
     if (row.type_list.empty() || row.type_list[0] != '=') continue;
     std::string text = row.type_list.substr(1);
-    if (!text.empty() && text[0] == ',') text.insert(0, "0");
+    if (!text.empty() && text[0] == ',') text = "0" + text;
     std::string target_ending = text;
     size_t comma = text.find(',');
     if (comma != std::string::npos) {
