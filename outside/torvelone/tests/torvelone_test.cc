@@ -75,7 +75,7 @@ std::vector<std::string> Texts(const result_node* node) {
   return texts;
 }
 
-class ExportsTest : public ::testing::Test {
+class TorveloneExportsTest : public ::testing::Test {
  protected:
   void TearDown() override {
     CloseLibraries();
@@ -84,7 +84,7 @@ class ExportsTest : public ::testing::Test {
   platform::testing::TempDir dir_;
 };
 
-TEST_F(ExportsTest, AnalysesAChunkWithTheTableTheVariableNames) {
+TEST_F(TorveloneExportsTest, AnalysesAChunkWithTheTableTheVariableNames) {
   platform::testing::WriteBytes(dir_ / "t.tab", "kool\tk:ool\n");
   setenv("TORVELONE_TABLE", (dir_ / "t.tab").c_str(), 1);
   ASSERT_EQ(InitLibraries(), 0);
@@ -95,13 +95,13 @@ TEST_F(ExportsTest, AnalysesAChunkWithTheTableTheVariableNames) {
   EXPECT_EQ(Analyysi("\n", 0x03063701), nullptr);
 }
 
-TEST_F(ExportsTest, BundledSampleIsTheDefaultTable) {
+TEST_F(TorveloneExportsTest, BundledSampleIsTheDefaultTable) {
   ASSERT_EQ(InitLibraries(), 0);
   EXPECT_EQ(Texts(Analyysi("Tallinn on Eesti pealinn.\n", 0)),
             (std::vector<std::string>{"t:allinn", ":on", ":eesti", "p:ea+l:inn", "<.>"}));
 }
 
-TEST_F(ExportsTest, UnreadableTableFailsTheStartAndLeavesTheLibrarySafe) {
+TEST_F(TorveloneExportsTest, UnreadableTableFailsTheStartAndLeavesTheLibrarySafe) {
   setenv("TORVELONE_TABLE", (dir_ / "missing.tab").c_str(), 1);
   EXPECT_NE(InitLibraries(), 0);
   EXPECT_EQ(Analyysi("kala\n", 0), nullptr);

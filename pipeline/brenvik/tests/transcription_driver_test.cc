@@ -118,7 +118,7 @@ std::string Merge(const std::string& list, int* code = nullptr) {
   return ReadBytes(dir / "t_hld.txt");
 }
 
-TEST(MergeTest, KeepsTheStrongerOfTwoMarkers) {
+TEST(MarkerMergeTest, KeepsTheStrongerOfTwoMarkers) {
   const std::pair<std::string, std::string> cases[] = {
       {"<,>\r\n<.>\r\n", "<.>\r\n"},
       {"<.>\r\n<,>\r\n", "<.>\r\n"},
@@ -147,14 +147,14 @@ TEST(MergeTest, KeepsTheStrongerOfTwoMarkers) {
   }
 }
 
-TEST(MergeTest, LongLinesPassInPieces) {
+TEST(MarkerMergeTest, LongLinesPassInPieces) {
   const std::string word = "%" + std::string(200, 'a') + "\r\n";
   EXPECT_EQ(Merge(word + "<.>\r\n" + word), word + "<.>\r\n" + word);
   const std::string exact = std::string(79, 'b') + "\r\n";  // a piece, then "\n"
   EXPECT_EQ(Merge(exact + "<,>\r\n"), exact + "<,>\r\n");
 }
 
-TEST(MergeTest, EmptyListFailsAndLeavesAnEmptyMergedList) {
+TEST(MarkerMergeTest, EmptyListFailsAndLeavesAnEmptyMergedList) {
   TempDir dir;
   WriteBytes(dir / "t_hl.txt", "");
   testing::internal::CaptureStdout();
