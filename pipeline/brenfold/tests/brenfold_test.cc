@@ -179,6 +179,15 @@ TEST_F(BrenfoldTest, LaterSentenceFileThatCannotBeCreatedEndsTheWalk) {
   EXPECT_FALSE(SentenceExists(3));
 }
 
+TEST_F(BrenfoldTest, SentenceFileThatCannotBeWrittenFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  WriteInputs("%ka\n<.>\n%la\n<.>\n", "Ka.\nLa.\n");
+  std::filesystem::create_symlink("/dev/full", SentencePath(1));
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(out_.str(), "Viga faili analyysi_vahetulemused/tekst_h00001.txt kirjutamisel\n");
+  EXPECT_FALSE(SentenceExists(2));
+}
+
 TEST_F(BrenfoldTest, MissingSourceLineEndsTheWalkAtThatSentence) {
   WriteInputs("%ka\n<.>\n%la\n<.>\n", "Ka.\n");
   EXPECT_EQ(Run(), 0);
