@@ -24,7 +24,8 @@ void ScanSentenceFiles(const std::string& base_name, Tally& tally, std::ostream&
     // Past the last number a name would repeat an earlier one: the scan
     // ends there as at a missing file.
     std::unique_ptr<TextFile> file;
-    if (n <= kMaxSentences) file = TextFile::Open(SentenceFileName(base_name, n), TextFile::Mode::kRead);
+    if (n <= kMaxSentences)
+      file = TextFile::Open(SentenceFileName(base_name, n), TextFile::Mode::kRead);
     if (file == nullptr) {
       out << "Viimane analyysitud fail " << SentenceFileName(base_name, n - 1) << "\n";
       return;

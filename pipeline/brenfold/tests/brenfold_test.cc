@@ -43,10 +43,13 @@ class BrenfoldTest : public ::testing::Test {
   int Run(std::string_view name = "tekst", int max_sentences = kMaxSentences) {
     ScopedCurrentDir cd(work_);
     out_.str("");
-    return RunBrenfold(name, out_, [this] { return ++keys_; }, max_sentences);
+    return RunBrenfold(
+        name, out_, [this] { return ++keys_; }, max_sentences);
   }
 
-  std::string SentencePath(int n) const { return folder_ + "tekst_" + SentenceNumberText(n) + ".txt"; }
+  std::string SentencePath(int n) const {
+    return folder_ + "tekst_" + SentenceNumberText(n) + ".txt";
+  }
   bool SentenceExists(int n) const { return std::filesystem::exists(SentencePath(n)); }
   std::string Sentence(int n) const { return ReadBytes(SentencePath(n)); }
 
@@ -148,7 +151,8 @@ TEST_F(BrenfoldTest, StartFailures) {
   };
   const Case cases[] = {
       {"no list", nullptr, "Ka.\n", -1, "Ei leia faili analyysi_vahetulemused/tekst_hld.txt\n"},
-      {"no source", "%ka\n<.>\n", nullptr, -1, "Ei leia faili analyysi_vahetulemused/tekst_ela.txt\n"},
+      {"no source", "%ka\n<.>\n", nullptr, -1,
+       "Ei leia faili analyysi_vahetulemused/tekst_ela.txt\n"},
       {"empty list", "", "Ka.\n", -1, ""},
       {"empty source", "%ka\n<.>\n", "", -1, ""},
   };
@@ -243,8 +247,10 @@ TEST_F(BrenfoldTest, OverLongLinesAreReadInPieces) {
   std::string source = std::string(450, 'k') + "\nKa.\n";
   WriteInputs("%ka\n<.>\n%ka\n<.>\n", source);
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(Sentence(1), std::string(399, 'k') + Crlf("# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
-  EXPECT_EQ(Sentence(2), Crlf(std::string(51, 'k') + "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(1),
+            std::string(399, 'k') + Crlf("# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(2),
+            Crlf(std::string(51, 'k') + "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
 
   // A word line of 84 phonemes comes in two pieces of 79 and 6 characters;
   // every phoneme is kept.
