@@ -1,7 +1,8 @@
 // brentally end to end: the real binary on sentence files written here, its
 // console output, exit codes and both reports byte for byte.
-#include <gtest/gtest.h>
+#include "pipeline/brentally/brentally.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/brentally/brentally.h"
 #include "platform/cp1257.h"
 #include "platform/testing/temp_dir.h"
 
@@ -54,8 +54,7 @@ struct Expected {
   long long phonemes = 0, syllables = 0, words = 0, phrases = 0, sentences = 0;
   std::map<std::string, std::vector<int>> phoneme_rows;  // all, stressed, unstressed, in, last
   std::map<std::string, int> diphthongs;
-  std::vector<std::pair<int, int>> syllable_lengths, word_lengths, phrase_lengths,
-      sentence_lengths;
+  std::vector<std::pair<int, int>> syllable_lengths, word_lengths, phrase_lengths, sentence_lengths;
   std::map<std::pair<std::string, std::string>, int> diphones;
 };
 
@@ -182,23 +181,25 @@ class BrentallyTest : public ::testing::Test {
 
 TEST_F(BrentallyTest, ReportsOverTwoSentences) {
   // The sentence of brenfold's worked example, then one with a diphthong.
-  WriteSentence(1, "Kala tuli, ja.\n"
-                   "# k a P 0 1 1  1  1\n"
-                   "k a l P 0 2 1  1  1\n"
-                   "a l a 0 0 1 2  1  1\n"
-                   "l a t 0 0 2 2  1  1\n"
-                   "a t U P F 1 1  2  2\n"
-                   "t U l P F 2 1  2  2\n"
-                   "U l i 0 F 1 2  2  2\n"
-                   "l i # 0 F 2 2  2  2\n"
-                   "# j a K L 1 1  1  3\n"
-                   "j a # K L 2 1  1  3\n");
-  WriteSentence(2, "Laiva.\n"
-                   "# l a P L 1 1  1  1\n"
-                   "l a i P L 2 1  1  1\n"
-                   "a i v P L 3 1  1  1\n"
-                   "i v a 0 L 1 2  1  1\n"
-                   "v a # 0 L 2 2  1  1\n");
+  WriteSentence(1,
+                "Kala tuli, ja.\n"
+                "# k a P 0 1 1  1  1\n"
+                "k a l P 0 2 1  1  1\n"
+                "a l a 0 0 1 2  1  1\n"
+                "l a t 0 0 2 2  1  1\n"
+                "a t U P F 1 1  2  2\n"
+                "t U l P F 2 1  2  2\n"
+                "U l i 0 F 1 2  2  2\n"
+                "l i # 0 F 2 2  2  2\n"
+                "# j a K L 1 1  1  3\n"
+                "j a # K L 2 1  1  3\n");
+  WriteSentence(2,
+                "Laiva.\n"
+                "# l a P L 1 1  1  1\n"
+                "l a i P L 2 1  1  1\n"
+                "a i v P L 3 1  1  1\n"
+                "i v a 0 L 1 2  1  1\n"
+                "v a # 0 L 2 2  1  1\n");
   Result r = Run("tekst.txt");
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.output, "Viimane analyysitud fail analyysi_vahetulemused/tekst_h00002.txt\n");
@@ -209,17 +210,17 @@ TEST_F(BrentallyTest, ReportsOverTwoSentences) {
   e.words = 4;
   e.phrases = 3;
   e.sentences = 2;
-  e.phoneme_rows = {{"a", {5, 3, 2, 2, 3}}, {"i", {2, 1, 1, 0, 2}}, {"j", {1, 1, 0, 0, 1}},
-                    {"k", {1, 1, 0, 1, 0}}, {"l", {3, 1, 2, 1, 2}}, {"t", {1, 1, 0, 0, 1}},
+  e.phoneme_rows = {{"a", {5, 3, 2, 2, 3}},  {"i", {2, 1, 1, 0, 2}}, {"j", {1, 1, 0, 0, 1}},
+                    {"k", {1, 1, 0, 1, 0}},  {"l", {3, 1, 2, 1, 2}}, {"t", {1, 1, 0, 0, 1}},
                     {"u:", {1, 1, 0, 0, 1}}, {"v", {1, 0, 1, 0, 1}}, {"pau", {3, 0, 0, 0, 0}}};
   e.diphthongs = {{"ai", 1}};
   e.syllable_lengths = {{2, 6}, {3, 1}};
   e.word_lengths = {{1, 1}, {2, 3}};
   e.phrase_lengths = {{1, 2}, {2, 1}};
   e.sentence_lengths = {{1, 1}, {3, 1}};
-  e.diphones = {{{"pau", "k"}, 1}, {{"k", "a"}, 1},   {{"a", "l"}, 1},   {{"l", "a"}, 2},
-                {{"t", "u:"}, 1},  {{"u:", "l"}, 1},  {{"l", "i"}, 1},   {{"i", "pau"}, 1},
-                {{"pau", "j"}, 1}, {{"a", "pau"}, 2}, {{"j", "a"}, 1},   {{"pau", "l"}, 1},
+  e.diphones = {{{"pau", "k"}, 1}, {{"k", "a"}, 1},   {{"a", "l"}, 1}, {{"l", "a"}, 2},
+                {{"t", "u:"}, 1},  {{"u:", "l"}, 1},  {{"l", "i"}, 1}, {{"i", "pau"}, 1},
+                {{"pau", "j"}, 1}, {{"a", "pau"}, 2}, {{"j", "a"}, 1}, {{"pau", "l"}, 1},
                 {{"a", "i"}, 1},   {{"i", "v"}, 1},   {{"v", "a"}, 1}};
   EXPECT_EQ(TextReportFile(), TextReport("tekst.txt", e));
   EXPECT_EQ(CsvReportFile(), CsvReport("tekst.txt", e));
@@ -242,6 +243,26 @@ TEST_F(BrentallyTest, EmptySentenceFileEndsTheScanQuietly) {
   EXPECT_EQ(r.output, "");
   EXPECT_NE(TextReportFile().find("\r\nFoneeme = 2\r\n"), std::string::npos);
   EXPECT_NE(TextReportFile().find("\r\nLauseid = 1\r\n"), std::string::npos);
+}
+
+TEST_F(BrentallyTest, SentenceLongerThanTheCountersCountsOnlyInTheTotal) {
+  // 150 one-phoneme words, as brenfold writes them: from word 100 on the
+  // word numbers take three columns.
+  std::string text = "A...\n";
+  for (int w = 1; w <= 150; ++w) {
+    char line[40];
+    std::snprintf(line, sizeof line, "%c a %c P 0 1 1 %2i %2i\n", w == 1 ? '#' : 'a',
+                  w == 150 ? '#' : 'a', w, w);
+    text += line;
+  }
+  WriteSentence(1, text);
+  Result r = Run("tekst");
+  EXPECT_EQ(r.exit_code, 0);
+  std::string report = TextReportFile();
+  EXPECT_NE(report.find("\r\nLauseid = 1\r\n"), std::string::npos);
+  EXPECT_NE(report.find(Crlf("\n\nLAUSED - s\365nade arv lauses\n\n\nDIFOONIDE")),
+            std::string::npos);
+  EXPECT_NE(CsvReportFile().find("\r\nLauseid;1\r\n"), std::string::npos);
 }
 
 TEST_F(BrentallyTest, ReportThatCannotBeCreatedFails) {
@@ -288,8 +309,10 @@ TEST_F(BrentallyTest, CommandLine) {
     EXPECT_EQ(RunBrentally("tekst." + std::string(173, 'x'), out), 0);
     EXPECT_EQ(RunBrentally("tekst." + std::string(174, 'x'), out), -1);
   }
-  EXPECT_EQ(out.str(), "Viimane analyysitud fail analyysi_vahetulemused/tekst_h00000.txt\n"
-                       "Liiga pikk nimi tekst." + std::string(174, 'x') + "\n");
+  EXPECT_EQ(out.str(),
+            "Viimane analyysitud fail analyysi_vahetulemused/tekst_h00000.txt\n"
+            "Liiga pikk nimi tekst." +
+                std::string(174, 'x') + "\n");
 }
 
 }  // namespace
