@@ -41,7 +41,9 @@
 #include <vector>
 
 #include "analyser/analysis_record.h"
+#include "analyser/lemma_tree.h"
 #include "analyser/result_cache.h"
+#include "common/char_classes.h"
 
 namespace sanvik {
 
@@ -177,12 +179,19 @@ class Engine {
   bool analyse_hyphen(sanvikblokk record);
 
   // ---- Character classes (char_classes.cc) ---------------------------------
-  // Members of the character-class table go here.
+  // `char_classes`: C and W preset, extended by "chars.ini".
+  common::CharClassTable char_classes{common::kAnalyserReader};
   void load_char_classes();
 
   // ---- Lemma dictionary and tree (lemma_dictionary_load.cc) ----------------
-  // Members of the lemma tree go here.
+  // `lemma_tree`: the (lemma, type code) pairs of "lemma.dic" and
+  // "kasutaja.dic" (lemma_tree.h).
+  LemmaTree lemma_tree;
   void load_lemma_dictionary();
+  bool find_lemma(std::string_view word, std::string_view code) const {
+    return lemma_tree.Find(word, code);
+  }
+  void free_lemma_tree() { lemma_tree.Free(); }
 
   // ---- Type strings (type_service.cc; type_strings.h) ---------------------
   // Members of the type-string cache and the outside services go here.

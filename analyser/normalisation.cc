@@ -1,10 +1,10 @@
 // Normalisation of a word before its analysis: code-page letters mapped,
-// other characters removed, letters lower-cased.
+// other characters removed, letters lower-cased (normalise.h).
 #include "analyser/engine.h"
+#include "analyser/normalise.h"
 
 namespace sanvik {
 
-// Leaves the word as it is for now.
-void Engine::normalise_word(std::string& word) const {}
+void Engine::normalise_word(std::string& word) const { sanvik::normalise_word(word); }
 
 }  // namespace sanvik
