@@ -24,7 +24,9 @@ EngineSetup EngineSetup::FromEnvironment() {
 }
 
 Engine::Engine(const EngineSetup& setup)
-    : current_folder_(setup.current_folder), data_folder_variable_(setup.data_folder_variable) {
+    : outside_services(services_or_none(setup.outside_services)),
+      current_folder_(setup.current_folder),
+      data_folder_variable_(setup.data_folder_variable) {
   busy = 1;
   fcodes_loaded = 0;
   load_all_data();

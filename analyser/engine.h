@@ -41,8 +41,13 @@
 #include <vector>
 
 #include "analyser/analysis_record.h"
+#include "analyser/apostrophe_endings.h"
+#include "analyser/form_exceptions.h"
+#include "analyser/form_table.h"
+#include "analyser/outside_services.h"
 #include "analyser/lemma_tree.h"
 #include "analyser/result_cache.h"
+#include "analyser/type_cache.h"
 #include "common/char_classes.h"
 
 namespace sanvik {
@@ -54,6 +59,9 @@ struct EngineSetup {
   // The folder that bare file names are relative to; empty means the
   // process's current folder. Log lines show bare names either way.
   std::string current_folder;
+  // The type and lemma services (outside_services.h); null: none, so no
+  // word has a type and no stem a lemma.
+  OutsideServices* outside_services = nullptr;
 
   // The setup of the shared library: the variable from the environment, the
   // process's current folder.
@@ -194,20 +202,34 @@ class Engine {
   void free_lemma_tree() { lemma_tree.Free(); }
 
   // ---- Type strings (type_service.cc; type_strings.h) ---------------------
-  // Members of the type-string cache and the outside services go here.
+  OutsideServices* outside_services;  // never null
+  TypeCache type_cache;
+  LemmaBuffers lemma_buffers;  // the fixed buffers CreateLemma is called with
+  // The given services, or a stand-in that knows no types and no lemmas.
+  static OutsideServices* services_or_none(OutsideServices* services);
   std::string find_types_cached(const std::string& word);
   // A type code as output lines show it.
   std::string substitute_type_code(std::string_view type_code) const;
 
   // ---- Inflection tables (inflection_tables.cc) ----------------------------
-  // Members of the ending table, the form exceptions and the apostrophe
-  // endings go here.
+  ApostropheEndings apostrophe_endings;  // `apostrophe_endings`, "yla-tab."
+  FormTable form_table;                  // `form_table`, "form-tab."
+  FormExceptions form_exceptions;        // `form_exceptions`, "form.exc", "form2.exc"
   void load_form_exceptions();
+  void build_form_exceptions();
   void load_form_table();
   void load_apostrophe_endings();
+  // True when some exception row has the record's word as its key; each
+  // such row is written as an analysis.
+  bool analyse_form_exception(sanvikblokk record);
+  bool form_excluded(const sanvikblokk& record) const;
+  bool match_stem_end_any(std::string_view stem, std::string_view condition) const;
 
   // ---- Inflection (inflection.cc) ------------------------------------------
   void analyse_inflection(sanvikblokk record);
+  void apply_form_row(sanvikblokk record, int row_number);
+  void inflect_with_type_list(sanvikblokk record, std::string type_list);
+  void inflect_with_type(sanvikblokk record);
 
   // ---- Word lists (word_lists.cc) ------------------------------------------
   // Members of the compound and indeclinable word lists go here.

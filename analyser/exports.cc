@@ -9,15 +9,26 @@
 #include <exception>
 
 #include "analyser/engine.h"
+#include "analyser/outside_binding.h"
 #include "analyser/sanvik.h"
 
 namespace {
 
 sanvik::Engine* engine = nullptr;
 
+// FindTypes of kindscan and CreateLemma of Stems, as the engine calls them.
+// Made on first use, so it exists before the library start uses it whatever
+// order the start-up hooks run in.
+sanvik::OutsideServices* outside_libraries() {
+  static sanvik::OutsideLibraries libraries;
+  return &libraries;
+}
+
 __attribute__((constructor)) void sanvik_main() {
   try {
-    engine = new sanvik::Engine(sanvik::EngineSetup::FromEnvironment());
+    sanvik::EngineSetup setup = sanvik::EngineSetup::FromEnvironment();
+    setup.outside_services = outside_libraries();
+    engine = new sanvik::Engine(setup);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "sanvik: the library could not start: %s\n", error.what());
     engine = nullptr;

@@ -1,14 +1,39 @@
-// The engine's way to the outside type service, through the type cache.
+// The engine's way to the outside services: the type service through the
+// type cache (type_cache.h), and the substitution applied to type codes
+// before they are shown (type_strings.h).
 #include "analyser/engine.h"
+#include "analyser/type_strings.h"
 
 namespace sanvik {
 
-// No type service is bound yet: every word has the empty type string.
-std::string Engine::find_types_cached(const std::string& word) { return std::string(); }
+namespace {
 
-// No substitution is applied yet: the code is shown as it is.
+// Stands in when an engine is built without services: no word has a type
+// and no stem a lemma.
+class NoOutsideServices : public OutsideServices {
+ public:
+  void FindTypes(const char*, char* types, int capacity, int) override {
+    if (capacity > 0) types[0] = '\0';
+  }
+  void CreateLemma(const char*, int, const char*, char* lemmas, int capacity, char*, int,
+                   int) override {
+    if (capacity > 0) lemmas[0] = '\0';
+  }
+};
+
+}  // namespace
+
+OutsideServices* Engine::services_or_none(OutsideServices* services) {
+  static NoOutsideServices none;
+  return services != nullptr ? services : &none;
+}
+
+std::string Engine::find_types_cached(const std::string& word) {
+  return type_cache.find_types_cached(word, *outside_services);
+}
+
 std::string Engine::substitute_type_code(std::string_view type_code) const {
-  return std::string(type_code);
+  return sanvik::substitute_type_code(type_code);
 }
 
 }  // namespace sanvik
