@@ -1,10 +1,113 @@
 // Inflection analysis: form exceptions first, then every split of the word
-// into a stem and an ending against the ending table.
+// into a stem and an ending against the ending table. Each fitting row
+// proposes types; the lemma service proposes lemmas for the stem under each
+// type, the type service answers the types of each lemma, and every type
+// code that agrees with the proposed type and passes the clitic, exclusion
+// and dictionary checks becomes an analysis line. Every analysis, written or
+// refused, then goes to derivation.
+#include <string>
+
 #include "analyser/engine.h"
+#include "analyser/type_strings.h"
 
 namespace sanvik {
 
-// Finds nothing yet.
-void Engine::analyse_inflection(sanvikblokk record) {}
+namespace {
+
+// An ending has at most this many characters: words longer than nine
+// characters are tried with stems of (length - 8) characters and more.
+constexpr size_t kMaxEndingLength = 8;
+constexpr size_t kShortestStem = 2;
+// The type whose stem is its own lemma: the lemma service is not asked.
+constexpr int kStemIsLemmaType = 41;
+// Verb types whose lemmas take the infinitive ending "ma".
+constexpr int kFirstMaType = 27;
+constexpr int kLastMaType = 40;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void Engine::analyse_inflection(sanvikblokk record) {
+  if (analyse_form_exception(record)) return;
+  const std::string word = record.word;
+  const size_t length = word.size();
+  if (length < kShortestStem) return;
+  const size_t shortest =
+      length <= kShortestStem + kMaxEndingLength - 1 ? kShortestStem : length - kMaxEndingLength;
+  for (size_t i = shortest; i <= length; ++i) {
+    record.stem = word.substr(0, i);
+    record.shown_stem = record.stem;
+    record.ending = i < length ? word.substr(i) : std::string("0");
+    for (int n = 1; n <= FormTable::kCapacity; ++n) {
+      const formtyyp& row = form_table.row(n);
+      if (row.ending.empty()) break;
+      if (row.ending == record.ending) apply_form_row(record, n);
+    }
+  }
+}
+
+void Engine::apply_form_row(sanvikblokk record, int row_number) {
+  const formtyyp& row = form_table.row(row_number);
+  record.form_code = row.form_code;
+  if (match_stem_end_any(record.stem, row.condition)) {
+    inflect_with_type_list(record, row.type_list);
+  }
+}
+
+void Engine::inflect_with_type_list(sanvikblokk record, std::string type_list) {
+  type_list += ',';
+  while (!type_list.empty()) {
+    size_t comma = type_list.find(',');
+    record.type_item = type_list.substr(0, comma);
+    type_list.erase(0, comma + 1);
+    inflect_with_type(record);
+  }
+}
+
+void Engine::inflect_with_type(sanvikblokk record) {
+  // An item that does not begin with a two-digit type number (an empty one,
+  // or a reference of the ending table that found no row) names no type:
+  // it is skipped.
+  const std::string type_item = record.type_item;
+  if (type_item.size() < 2 || !is_digit(type_item[0]) || !is_digit(type_item[1])) return;
+  const int type_number = (type_item[0] - '0') * 10 + (type_item[1] - '0');
+  const std::string subtype = type_item.substr(2, 3);
+
+  std::string candidates =
+      type_number == kStemIsLemmaType
+          ? record.stem
+          : create_lemma_candidates(*outside_services, lemma_buffers, record.stem, type_number,
+                                    subtype);
+  if (candidates.size() <= 1) return;
+
+  const bool takes_ma = type_number >= kFirstMaType && type_number <= kLastMaType;
+  const bool check_dictionary = (dictionary_check || form4_selected) && !guess_pass;
+  std::string candidate, token, number, part_of_speech;
+  while (!candidates.empty()) {
+    next_lemma_candidate(candidates, candidate);
+    record.lemma_candidate = candidate;
+    record.lemma = takes_ma ? candidate + "ma" : candidate;
+    std::string types = find_types_cached(record.lemma);
+    while (next_type_token(types, token, number, part_of_speech)) {
+      record.type_code = token;
+      if (record.clitic_removed && part_of_speech.find_first_of("IJ") != std::string::npos) {
+        continue;
+      }
+      if (token.substr(0, 2) != type_item.substr(0, 2)) continue;
+      if (form_excluded(record)) continue;
+      const bool accepted =
+          !check_dictionary || find_lemma(record.lemma, normalise_type_code(record.type_code));
+      if (accepted) {
+        main_analysis_accepted = 1;
+        emit_analysis_line(record);
+      } else {
+        main_analysis_accepted = 0;
+        pending_analysis = record;
+      }
+      if (derivation_enabled || form4_selected) analyse_derivation(record);
+    }
+  }
+}
 
 }  // namespace sanvik

@@ -1,33 +1,134 @@
-// The inflection tables: the ending table "form-tab.", the form exceptions
-// of "form.exc" and "form2.exc" with their sorted copy "form.srt", and the
-// endings after an apostrophe or hyphen, "yla-tab.".
+// The load steps of the inflection tables: the ending table "form-tab.", the
+// form exceptions of "form.exc" and "form2.exc" with their sorted copy
+// "form.srt", and the endings after an apostrophe or hyphen, "yla-tab.".
+// The tables themselves are form_table.h, form_exceptions.h and
+// apostrophe_endings.h; the lookups the analysis makes in them are here.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "analyser/engine.h"
+#include "analyser/stem_end.h"
+#include "platform/data_lines.h"
 
 namespace sanvik {
 
 namespace {
-constexpr int kFormExceptionRows = 3000;
-constexpr int kFormTableRows = 300;
+
+// The lines of a file found by resolve_data_file; a file that cannot be
+// read counts as empty.
+std::vector<std::string> read_lines(const std::string& path) {
+  std::optional<std::vector<std::string>> lines = platform::ReadDataLines(path);
+  return lines ? std::move(*lines) : std::vector<std::string>();
+}
+
+// The sorted file beside the "form.exc" at `source_path`.
+std::string sorted_file_path(const std::string& source_path) {
+  size_t slash = source_path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string() : source_path.substr(0, slash + 1);
+  return folder + "form.srt";
+}
+
 }  // namespace
 
-// The loaders below look their files up in their order and log what they
-// log; the tables are not read yet and stay empty.
 void Engine::load_form_exceptions() {
-  if (!resolve_data_file("form.srt").empty()) {
-    log_capacity(kFormExceptionRows, 0);
+  const std::string sorted = resolve_data_file("form.srt");
+  if (sorted.empty()) {
+    log_message("Teen uue");
+    build_form_exceptions();
     return;
   }
-  log_message("Teen uue");
-  if (resolve_data_file("form.exc").empty()) return;
-  resolve_data_file("form2.exc");
-  log_capacity(kFormExceptionRows, 0);
+  form_exceptions.clear();
+  for (const std::string& line : read_lines(sorted)) {
+    if (form_exceptions.full()) break;
+    yxtype row = parse_sorted_line(trim_data_line(line));
+    // The library never writes a row without a lemma; such a line (an empty
+    // one, say) can only come from an edit by hand, and taking it would end
+    // every lookup at it.
+    if (row.lemma.empty()) continue;
+    form_exceptions.append(std::move(row));
+  }
+  // The lookups rely on sorted keys; a hand-edited file may have lost that.
+  form_exceptions.sort_rows();
+  log_capacity(FormExceptions::kCapacity, form_exceptions.filled());
+}
+
+void Engine::build_form_exceptions() {
+  form_exceptions.clear();
+  const std::string source = resolve_data_file("form.exc");
+  if (source.empty()) return;
+  // A source that is found but cannot be read gives an empty table, and no
+  // sorted file is written from it: that file would stand in for the
+  // sources at every later load.
+  bool complete = true;
+  std::optional<std::vector<std::string>> lines = platform::ReadDataLines(source);
+  if (!lines) complete = false;
+  for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
+    if (form_exceptions.full()) break;
+    std::string_view line = trim_data_line(raw);
+    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    form_exceptions.insert_sorted(parse_form_exc_line(line));
+  }
+  const std::string second = resolve_data_file("form2.exc");
+  if (!second.empty()) {
+    std::vector<FormCodeRow> codes;
+    for (int row = 1; row <= OutputCodes::kRows; ++row) {
+      codes.push_back({output_codes.at(row, 1), output_codes.at(row, 2), output_codes.at(row, 3)});
+    }
+    std::optional<std::vector<std::string>> second_lines = platform::ReadDataLines(second);
+    if (!second_lines) complete = false;
+    for (const std::string& raw : second_lines ? *second_lines : std::vector<std::string>()) {
+      if (form_exceptions.full()) break;
+      std::string_view line = trim_data_line(raw);
+      if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+      form_exceptions.insert_sorted(parse_form2_exc_line(line, codes));
+    }
+  }
+  log_capacity(FormExceptions::kCapacity, form_exceptions.filled());
+  // Written whole or not at all; when it cannot be written, the next load
+  // builds the table from the sources again and nothing else changes.
+  if (complete) {
+    write_file_atomically(sorted_file_path(source), form_exceptions.sorted_file_contents());
+  }
 }
 
 void Engine::load_form_table() {
-  if (resolve_data_file("form-tab.").empty()) return;
-  log_capacity(kFormTableRows, 0);
+  const std::string path = resolve_data_file("form-tab.");
+  if (path.empty()) return;
+  log_capacity(FormTable::kCapacity, form_table.read_lines(read_lines(path)));
+  for (const std::string& target : form_table.resolve_references()) {
+    log_message("vale viit formtabis: " + target);
+  }
 }
 
-void Engine::load_apostrophe_endings() { resolve_data_file("yla-tab."); }
+void Engine::load_apostrophe_endings() {
+  apostrophe_endings.clear();
+  const std::string path = resolve_data_file("yla-tab.");
+  if (path.empty()) return;
+  apostrophe_endings.read_lines(read_lines(path));
+}
+
+bool Engine::analyse_form_exception(sanvikblokk record) {
+  // The rows are copied first: a line writer could not change the table,
+  // but the lookup should not depend on that.
+  std::vector<yxtype> rows;
+  for (const yxtype* row : form_exceptions.find(record.word)) rows.push_back(*row);
+  for (const yxtype& row : rows) {
+    record.shown_stem = row.shown_stem;
+    record.form_code = row.form_code;
+    record.lemma = row.lemma;
+    record.type_code = row.type_code;
+    emit_analysis_line(record);
+  }
+  return !rows.empty();
+}
+
+bool Engine::form_excluded(const sanvikblokk& record) const {
+  return form_exceptions.excluded(record.form_code, record.lemma, record.type_code);
+}
+
+bool Engine::match_stem_end_any(std::string_view stem, std::string_view condition) const {
+  return sanvik::match_stem_end_any(stem, condition, char_classes);
+}
 
 }  // namespace sanvik

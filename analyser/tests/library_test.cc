@@ -121,7 +121,7 @@ TEST_F(HostTest, SizeOptionCutsTheAnswer) {
 TEST_F(HostTest, SettersAndTypeQueries) {
   const RunResult run = Host("--dictionary 1 --derivation 0 --compounds 0 --types", "maja\n");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "\n");  // no type service answers yet: the empty type string
+  EXPECT_EQ(run.out, "17_S\n");  // the bundled kindscan table's answer for "maja"
 }
 
 TEST_F(HostTest, BadOptionsAndLibraries) {
