@@ -1,0 +1,113 @@
+// analyys on distinct word forms, none of them answered from the result
+// cache, over a copy of the bundled sample data with the real Stems and
+// kindscan stand-ins. Reports words per second and the share of the time
+// spent inside the two stand-ins.
+//
+//   cmake -S . -B /tmp/b -DTOOLSET_BENCH=ON && cmake --build /tmp/b --target inflection_bench
+//   /tmp/b/bin/inflection_bench
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "analyser/engine.h"
+#include "analyser/outside_binding.h"
+#include "platform/cp1257.h"
+#include "platform/data_lines.h"
+#include "platform/testing/temp_dir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The stand-ins, with the time spent in them summed up.
+class TimedServices : public sanvik::OutsideServices {
+ public:
+  void FindTypes(const char* word, char* types, int capacity, int reserved) override {
+    Clock::time_point start = Clock::now();
+    libraries_.FindTypes(word, types, capacity, reserved);
+    spent += Clock::now() - start;
+  }
+  void CreateLemma(const char* stem, int type_number, const char* subtype, char* lemmas,
+                   int lemmas_capacity, char* second, int second_capacity,
+                   int reserved) override {
+    Clock::time_point start = Clock::now();
+    libraries_.CreateLemma(stem, type_number, subtype, lemmas, lemmas_capacity, second,
+                           second_capacity, reserved);
+    spent += Clock::now() - start;
+  }
+  Clock::duration spent{};
+
+ private:
+  sanvik::OutsideLibraries libraries_;
+};
+
+// Every ending of the sample ending table after every sample stem: real
+// forms and forms no table accepts, all distinct.
+std::vector<std::string> DistinctWordForms(const std::string& data) {
+  std::set<std::string> endings;
+  const std::vector<std::string> lines =
+      platform::ReadDataLines(data + "/form-tab").value_or(std::vector<std::string>());
+  for (const std::string& line : lines) {
+    if (line.empty() || line[0] == ';') continue;
+    endings.insert(line.substr(0, line.find(',')));
+  }
+  const char* stems[] = {"kala", "maja", "ema", "saba", "kivi", "elu", "karu", "tibu",
+                         "kooli", "tooli", "telefoni", "kassi", "raamatu", "õpiku",
+                         "hommiku", "lennuku", "tüdruku", "ela", "kirjuta", "vaata",
+                         "oota", "kuula", "ehita", "vasta", "lähe", "mehe", "inimese"};
+  std::set<std::string> words;
+  for (const char* stem : stems) {
+    for (const std::string& ending : endings) words.insert(platform::W(stem) + ending);
+  }
+  return std::vector<std::string>(words.begin(), words.end());
+}
+
+void BM_Analyys(benchmark::State& state) {
+  platform::testing::TempDir dir;
+  const std::string data = dir / "data";
+  std::filesystem::copy(TOOLSET_SOURCE_DIR "/data/sample", data,
+                        std::filesystem::copy_options::recursive);
+  setenv("STEMS_RULES", (data + "/stems.tab").c_str(), 1);
+  setenv("KINDSCAN_TABLE", (data + "/kindscan.tab").c_str(), 1);
+
+  TimedServices services;
+  sanvik::EngineSetup setup;
+  setup.data_folder_variable = data;
+  setup.current_folder = dir.path();
+  setup.outside_services = &services;
+  sanvik::Engine engine(setup);
+  engine.sea_sqnastikuga(static_cast<std::int32_t>(state.range(0)));
+  const std::vector<std::string> words = DistinctWordForms(data);
+
+  std::vector<char> buffer(65536);
+  size_t next = 0;
+  services.spent = {};
+  Clock::time_point start = Clock::now();
+  for (auto _ : state) {
+    if (next == words.size()) {
+      next = 0;
+      engine.clear_result_cache();  // so no word is ever answered from it
+    }
+    const std::string& word = words[next++];
+    std::copy(word.begin(), word.end(), buffer.begin());
+    buffer[word.size()] = '\0';
+    engine.analyys(buffer.data(), 65535);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  Clock::duration total = Clock::now() - start;
+  state.SetItemsProcessed(state.iterations());
+  state.counters["words"] = benchmark::Counter(static_cast<double>(words.size()), benchmark::Counter::kAvgThreads);
+  state.counters["standin_share"] =
+      std::chrono::duration<double>(services.spent).count() /
+      std::chrono::duration<double>(total).count();
+}
+BENCHMARK(BM_Analyys)->ArgName("dictionary_check")->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
