@@ -1,6 +1,7 @@
 // Text-mode files: CR LF on disk, "\n" in memory. See text_file.h.
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <vector>
@@ -18,37 +19,51 @@ TextFile::~TextFile() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-int TextFile::RawGet() { return std::getc(file_); }
+// Reads go through the object's own block buffer: a line is found with one
+// scan of the buffer instead of a library call per character.
+bool TextFile::Refill() {
+  if (read_buffer_.empty()) read_buffer_.resize(kReadBlock);
+  read_pos_ = 0;
+  read_len_ = std::fread(read_buffer_.data(), 1, read_buffer_.size(), file_);
+  return read_len_ > 0;
+}
+
+int TextFile::RawGet() {
+  if (read_pos_ == read_len_ && !Refill()) return EOF;
+  return static_cast<unsigned char>(read_buffer_[read_pos_++]);
+}
 
 int TextFile::GetChar() {
   int c = RawGet();
   if (c != '\r') return c;
   int next = RawGet();
   if (next == '\n') return '\n';
-  if (next != EOF) std::ungetc(next, file_);
+  if (next != EOF) --read_pos_;  // the byte just read is still in the buffer
   return '\r';
 }
 
 bool TextFile::GetLine(char* buf, size_t capacity) {
-  if (capacity < 2) return false;
-  size_t n = 0;
-  while (n + 1 < capacity) {
-    int c = GetChar();
-    if (c == EOF) break;
-    buf[n++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  if (n == 0) return false;
-  buf[n] = '\0';
+  if (!GetLine(line_scratch_, capacity)) return false;
+  std::memcpy(buf, line_scratch_.data(), line_scratch_.size());
+  buf[line_scratch_.size()] = '\0';
   return true;
 }
 
 bool TextFile::GetLine(std::string& out, size_t capacity) {
   out.clear();
   if (capacity < 2) return false;
-  while (out.size() + 1 < capacity) {
-    int c = GetChar();
-    if (c == EOF) break;
+  const size_t limit = capacity - 1;
+  while (out.size() < limit) {
+    if (read_pos_ == read_len_ && !Refill()) break;
+    // Copy the run up to the first CR or LF (or the limit) in one step.
+    const char* begin = read_buffer_.data() + read_pos_;
+    size_t avail = std::min(read_len_ - read_pos_, limit - out.size());
+    size_t run = 0;
+    while (run < avail && begin[run] != '\n' && begin[run] != '\r') ++run;
+    out.append(begin, run);
+    read_pos_ += run;
+    if (run == avail) continue;
+    int c = GetChar();  // folds CR LF, keeps a lone CR
     out.push_back(static_cast<char>(c));
     if (c == '\n') break;
   }
@@ -56,17 +71,18 @@ bool TextFile::GetLine(std::string& out, size_t capacity) {
 }
 
 void TextFile::Write(std::string_view bytes) {
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\n') continue;
-    if (i > start && std::fwrite(bytes.data() + start, 1, i - start, file_) != i - start)
-      write_error_ = true;
-    if (std::fwrite("\r\n", 1, 2, file_) != 2) write_error_ = true;
-    start = i + 1;
+  // Runs without "\n" go out in one call; each "\n" goes out as CR LF.
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  while (p < end) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+    const char* run_end = nl != nullptr ? nl : end;
+    size_t run = run_end - p;
+    if (run > 0 && fwrite_unlocked(p, 1, run, file_) != run) write_error_ = true;
+    if (nl == nullptr) break;
+    if (putc_unlocked('\r', file_) == EOF || putc_unlocked('\n', file_) == EOF) write_error_ = true;
+    p = nl + 1;
   }
-  if (start < bytes.size() &&
-      std::fwrite(bytes.data() + start, 1, bytes.size() - start, file_) != bytes.size() - start)
-    write_error_ = true;
 }
 
 void TextFile::PutChar(char c) { Write(std::string_view(&c, 1)); }

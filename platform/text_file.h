@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,11 +57,18 @@ class TextFile {
   bool Close();
 
  private:
+  static constexpr size_t kReadBlock = 65536;
+
   explicit TextFile(std::FILE* file) : file_(file) {}
+  bool Refill();
   int RawGet();
 
   std::FILE* file_;
   bool write_error_ = false;
+  std::vector<char> read_buffer_;
+  size_t read_pos_ = 0;
+  size_t read_len_ = 0;
+  std::string line_scratch_;  // GetLine(char*) reads through it
 };
 
 }  // namespace platform
