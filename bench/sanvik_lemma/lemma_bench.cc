@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include "analyser/lemma_dictionary.h"
@@ -126,8 +127,28 @@ void BM_Lookup(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The whole library over a data folder holding only the sorted dictionary:
+// dlopen runs the library start (every other file is missing), dlclose the
+// unload that frees the tree.
+void BM_LibraryLoadUnload(benchmark::State& state) {
+  platform::testing::TempDir folder;
+  platform::testing::WriteBytes(folder / "lemma.dic",
+                                platform::testing::ReadBytes(Data().sorted_path));
+  setenv("EST_MORPHO_DATA", folder.path().c_str(), 1);
+  for (auto _ : state) {
+    void* library = dlopen(kSanvikLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      state.SkipWithError(dlerror());
+      break;
+    }
+    if (dlclose(library) != 0) state.SkipWithError(dlerror());
+  }
+  unsetenv("EST_MORPHO_DATA");
+}
+
 }  // namespace
 
+BENCHMARK(BM_LibraryLoadUnload)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_LoadSorted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadShuffled)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Unload)->Unit(benchmark::kMillisecond)->Iterations(3);
