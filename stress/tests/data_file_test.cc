@@ -23,7 +23,7 @@ std::string Utf16(std::string_view ascii, bool big_endian) {
   return out;
 }
 
-TEST(DataFileTest, SplitsAtEveryKindOfLineEnd) {
+TEST(QuolderDataFileTest, SplitsAtEveryKindOfLineEnd) {
   struct Case {
     std::string text;
     Lines lines;
@@ -38,13 +38,13 @@ TEST(DataFileTest, SplitsAtEveryKindOfLineEnd) {
   for (const Case& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
 }
 
-TEST(DataFileTest, RightTrimRemovesControlBytesAndBlanks) {
+TEST(QuolderDataFileTest, RightTrimRemovesControlBytesAndBlanks) {
   EXPECT_EQ(RightTrim(std::string("a\tb \t\r\x01\0", 8)), "a\tb");
   EXPECT_EQ(RightTrim(" \t"), "");
   EXPECT_EQ(RightTrim(" a"), " a");
 }
 
-TEST(DataFileTest, DecodesByteOrderMarks) {
+TEST(QuolderDataFileTest, DecodesByteOrderMarks) {
   platform::testing::TempDir dir;
   std::string expected = platform::W("k`ool 22");
   struct Case {
@@ -66,7 +66,7 @@ TEST(DataFileTest, DecodesByteOrderMarks) {
   EXPECT_EQ(ReadDataFile(dir / "estonian").lines, Lines{platform::W("õun 22")});
 }
 
-TEST(DataFileTest, ErrorsNameTheFileAndTheReason) {
+TEST(QuolderDataFileTest, ErrorsNameTheFileAndTheReason) {
   platform::testing::TempDir dir;
   DataFileLines missing = ReadDataFile(dir / "quolda.rul");
   ASSERT_TRUE(missing.error.has_value());

@@ -37,7 +37,7 @@ const char kExceptions[] =
     "kal'a 22\n"
     "M'aja 17\n";
 
-class EngineTest : public ::testing::Test {
+class QuolderEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteBytes(dir_ / "chars.ini", "V a e i o u\n");
@@ -72,7 +72,7 @@ void ExpectAnswers(QuolderEngine& engine, const std::vector<AnswerCase>& cases) 
   }
 }
 
-TEST_F(EngineTest, LoadsTheThreeFiles) {
+TEST_F(QuolderEngineTest, LoadsTheThreeFiles) {
   QuolderEngine& engine = Started();
   EXPECT_EQ(engine.rule_list().size(), 13u);
   EXPECT_EQ(engine.rule_list()[0].tp, "");
@@ -81,7 +81,7 @@ TEST_F(EngineTest, LoadsTheThreeFiles) {
   EXPECT_TRUE(engine.char_classes().Contains('V', 'a'));
 }
 
-TEST_F(EngineTest, StartFailures) {
+TEST_F(QuolderEngineTest, StartFailures) {
   struct Case {
     const char* name;
     bool folder;  // replace the file by a folder of that name
@@ -108,7 +108,7 @@ TEST_F(EngineTest, StartFailures) {
   }
 }
 
-TEST_F(EngineTest, TypeStrings) {
+TEST_F(QuolderEngineTest, TypeStrings) {
   std::filesystem::remove(dir_ / "quolda.era");
   QuolderEngine no_exceptions(outside_);
   ASSERT_FALSE(no_exceptions.Start(dir_.path()).has_value());
@@ -131,7 +131,7 @@ TEST_F(EngineTest, TypeStrings) {
   });
 }
 
-TEST_F(EngineTest, FindTypesIsAskedForEveryEmptyPart) {
+TEST_F(QuolderEngineTest, FindTypesIsAskedForEveryEmptyPart) {
   QuolderEngine& engine = Started();
   engine.process_word("kala 17");
   EXPECT_EQ(outside_.find_types_calls, 0);
@@ -141,7 +141,7 @@ TEST_F(EngineTest, FindTypesIsAskedForEveryEmptyPart) {
   EXPECT_EQ(outside_.find_types_calls, 3);
 }
 
-TEST_F(EngineTest, ExceptionsAndRules) {
+TEST_F(QuolderEngineTest, ExceptionsAndRules) {
   QuolderEngine& engine = Started();
   ExpectAnswers(engine, {
       // Forms only from the entries of the first part's type; "E: " lines for
@@ -159,7 +159,7 @@ TEST_F(EngineTest, ExceptionsAndRules) {
   EXPECT_FALSE(engine.exception_found());
 }
 
-TEST_F(EngineTest, MaVerbs) {
+TEST_F(QuolderEngineTest, MaVerbs) {
   QuolderEngine& engine = Started();
   ExpectAnswers(engine, {
       {"laulma 27", "l'aulma 27\r\nR: l'aulma 27 l'aul-ma (27\t.\t1\t1)"},
@@ -172,7 +172,7 @@ TEST_F(EngineTest, MaVerbs) {
   });
 }
 
-TEST_F(EngineTest, Templates) {
+TEST_F(QuolderEngineTest, Templates) {
   QuolderEngine& engine = Started();
   ExpectAnswers(engine, {
       {"kiri 19", "k'iri|kir'i 19\r\nR: k'iri 19 k'i-ri (19\t.\t2\t2/1)\r\n"
@@ -188,12 +188,12 @@ TEST_F(EngineTest, Templates) {
   });
 }
 
-TEST(TypeHelpersTest, StripTypeLetters) {
+TEST(QuolderTypeHelpersTest, StripTypeLetters) {
   EXPECT_EQ(strip_type_letters("22_S|17_S~16_S"), "22|17~16");
   EXPECT_EQ(strip_type_letters("12_Sa?|x_Y 9"), "12a?|x 9");
 }
 
-TEST(TypeHelpersTest, SwapAroundTilde) {
+TEST(QuolderTypeHelpersTest, SwapAroundTilde) {
   struct Case {
     const char* in;
     const char* out;
@@ -205,7 +205,7 @@ TEST(TypeHelpersTest, SwapAroundTilde) {
   for (const Case& c : cases) EXPECT_EQ(swap_around_tilde(c.in), c.out) << c.in;
 }
 
-TEST(TypeHelpersTest, MaVerbTypes) {
+TEST(QuolderTypeHelpersTest, MaVerbTypes) {
   struct Case {
     const char* code;
     bool ma;
@@ -214,7 +214,7 @@ TEST(TypeHelpersTest, MaVerbTypes) {
   for (const Case& c : cases) EXPECT_EQ(is_ma_verb_type(c.code), c.ma) << c.code;
 }
 
-TEST(TypeHelpersTest, StripMaAndHyphens) {
+TEST(QuolderTypeHelpersTest, StripMaAndHyphens) {
   struct Case {
     const char* in;
     const char* out;

@@ -6,7 +6,7 @@
 namespace quolder {
 namespace {
 
-TEST(ExceptionListTest, AcceptsAndDropsLines) {
+TEST(QuolderExceptionListTest, AcceptsAndDropsLines) {
   struct Case {
     std::string line;
     bool accepted;
@@ -40,14 +40,14 @@ TEST(ExceptionListTest, AcceptsAndDropsLines) {
   }
 }
 
-TEST(ExceptionListTest, TypeIsCutTo255Bytes) {
+TEST(QuolderExceptionListTest, TypeIsCutTo255Bytes) {
   std::string type(300, '7');
   ExceptionList list = ExceptionList::Parse({"kala " + type});
   ASSERT_NE(list.Find("kala"), nullptr);
   EXPECT_EQ(list.Find("kala")->front().tp, std::string(255, '7'));
 }
 
-TEST(ExceptionListTest, EntriesOfOneKeyKeepFileOrder) {
+TEST(QuolderExceptionListTest, EntriesOfOneKeyKeepFileOrder) {
   ExceptionList list = ExceptionList::Parse({"k'ala 17", "maja 17", "kal'a 22", "ka`la 17"});
   const std::vector<Treegel>* entries = list.Find("kala");
   ASSERT_NE(entries, nullptr);

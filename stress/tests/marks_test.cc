@@ -15,7 +15,7 @@ using testing::FakeOutside;
 
 common::CharClassTable PresetClasses() { return common::CharClassTable(common::kQuolderReader); }
 
-TEST(MatchPatternTest, Tokens) {
+TEST(QuolderMatchPatternTest, Tokens) {
   common::CharClassTable classes = PresetClasses();
   classes.AddContents("K g b d k p t\nL l m n r\n");
   struct Case {
@@ -47,7 +47,7 @@ TEST(MatchPatternTest, Tokens) {
   }
 }
 
-TEST(MatchPatternTest, HighClassLettersAndFileVowels) {
+TEST(QuolderMatchPatternTest, HighClassLettersAndFileVowels) {
   common::CharClassTable classes = PresetClasses();
   classes.AddContents(W("Õ õ ä ö ü") + "\n\xDF x\nW \xE9\n");
   EXPECT_TRUE(match_pattern(classes, W("söö"), W("Õ")));
@@ -55,7 +55,7 @@ TEST(MatchPatternTest, HighClassLettersAndFileVowels) {
   EXPECT_TRUE(match_pattern(classes, "k\xE9\xE9", "1W"));  // é joined W from the file
 }
 
-TEST(InsertMarkTest, OneMark) {
+TEST(QuolderInsertMarkTest, OneMark) {
   common::CharClassTable classes = PresetClasses();
   struct Case {
     std::string form, mark, result;
@@ -76,7 +76,7 @@ TEST(InsertMarkTest, OneMark) {
   }
 }
 
-TEST(ApplyMarksTest, MarksApplyFromLeftToRight) {
+TEST(QuolderApplyMarksTest, MarksApplyFromLeftToRight) {
   common::CharClassTable classes = PresetClasses();
   struct Case {
     std::string form, marks, result;
@@ -93,7 +93,7 @@ TEST(ApplyMarksTest, MarksApplyFromLeftToRight) {
   }
 }
 
-TEST(BestSyllabificationTest, TakesTheFirstNodeWithTheGreatestCount) {
+TEST(QuolderBestSyllabificationTest, TakesTheFirstNodeWithTheGreatestCount) {
   FakeOutside outside;
   outside.SetSyllabifications("a", {{"x", 1}, {"y-y", 2}, {"z-z", 2}, {"w", 1}});
   outside.SetSyllabifications("b", {{"x", 0}, {"y", -3}});
@@ -113,7 +113,7 @@ TEST(BestSyllabificationTest, TakesTheFirstNodeWithTheGreatestCount) {
   EXPECT_EQ(outside.delete_calls, 4);  // the null list of "c" is handed back too
 }
 
-TEST(BestSyllabificationTest, EmptyWordAsksNothing) {
+TEST(QuolderBestSyllabificationTest, EmptyWordAsksNothing) {
   FakeOutside outside;
   SyllabifiedWord s = best_syllabification(outside, "");
   EXPECT_EQ(s.count, 0);
@@ -122,14 +122,14 @@ TEST(BestSyllabificationTest, EmptyWordAsksNothing) {
   EXPECT_EQ(outside.delete_calls, 0);
 }
 
-TEST(BestSyllabificationTest, LongWordIsCutTo255Bytes) {
+TEST(QuolderBestSyllabificationTest, LongWordIsCutTo255Bytes) {
   FakeOutside outside;
   best_syllabification(outside, std::string(300, 'a'));
   ASSERT_EQ(outside.syllabify_inputs.size(), 1u);
   EXPECT_EQ(outside.syllabify_inputs[0], std::string(255, 'a'));
 }
 
-TEST(ApplyTemplateTest, MarksTheLastNode) {
+TEST(QuolderApplyTemplateTest, MarksTheLastNode) {
   common::CharClassTable classes = PresetClasses();
   FakeOutside outside;
   outside.SetSyllabifications("ka-la", {{"kala", 1}, {"k-a-l-a", 4}, {"ka-la", 2}});

@@ -9,7 +9,7 @@
 namespace quolder {
 namespace {
 
-TEST(RuleListTest, AcceptsAndDropsLines) {
+TEST(QuolderRuleListTest, AcceptsAndDropsLines) {
   struct Case {
     std::string line;
     bool accepted;
@@ -52,7 +52,7 @@ TEST(RuleListTest, AcceptsAndDropsLines) {
   }
 }
 
-TEST(RuleListTest, EmptyTypeFieldTakesTheNearestEarlierType) {
+TEST(QuolderRuleListTest, EmptyTypeFieldTakesTheNearestEarlierType) {
   std::vector<Treegel> rules = ParseRules({
       "\t.a\t2\t1",           // before any typed line: the empty type
       "17\t.a\t2\t1",
@@ -69,7 +69,7 @@ TEST(RuleListTest, EmptyTypeFieldTakesTheNearestEarlierType) {
   for (size_t i = 0; i < rules.size(); ++i) EXPECT_EQ(rules[i].tp, expected[i]) << i;
 }
 
-TEST(RuleListTest, PatternRewrites) {
+TEST(QuolderRuleListTest, PatternRewrites) {
   struct Case {
     const char* file;
     const char* stored;

@@ -1,6 +1,7 @@
 // FindTypes through the built stand-in library: its exports, its table found
 // through the environment variable, and its capacity rule. Compiled once per
-// library with LIBRARY_PATH and TABLE_ENV defined.
+// library with LIBRARY_PATH, TABLE_ENV and the suite name FIND_TYPES_SUITE
+// defined.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -26,12 +27,12 @@ std::string RunCommand(const std::string& command) {
   return out;
 }
 
-TEST(FindTypesLibraryTest, ExportsOnlyFindTypes) {
+TEST(FIND_TYPES_SUITE, ExportsOnlyFindTypes) {
   std::string symbols = RunCommand("nm -D --defined-only " LIBRARY_PATH " | awk '{print $3}'");
   EXPECT_EQ(symbols, "FindTypes\n");
 }
 
-TEST(FindTypesLibraryTest, AnswersFromTheTableInTheEnvironment) {
+TEST(FIND_TYPES_SUITE, AnswersFromTheTableInTheEnvironment) {
   platform::testing::TempDir dir;
   platform::testing::WriteBytes(dir / "types.tab", "kala\t17_S|22_S\nlaulma\t27_V\n");
   ASSERT_EQ(setenv(TABLE_ENV, (dir / "types.tab").c_str(), 1), 0);

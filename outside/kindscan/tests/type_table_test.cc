@@ -9,7 +9,7 @@
 namespace outside {
 namespace {
 
-TEST(TypeTableTest, ParsesLinesAndFindsWords) {
+TEST(KindscanTypeTableTest, ParsesLinesAndFindsWords) {
   TypeTable table = TypeTable::Parse(
       "# comment\tline\n"
       "kala\t17_S|22_S\r\n"
@@ -37,7 +37,7 @@ TEST(TypeTableTest, ParsesLinesAndFindsWords) {
   EXPECT_EQ(table.size(), 4u);
 }
 
-TEST(WriteTypesTest, NeverWritesPastTheCapacity) {
+TEST(KindscanWriteTypesTest, NeverWritesPastTheCapacity) {
   struct Case {
     const char* types;
     int capacity;

@@ -10,7 +10,7 @@ namespace {
 
 using platform::W;
 
-TEST(SyllabifierTest, Words) {
+TEST(NetsegmentaSyllabifierTest, Words) {
   struct Case {
     const char* word;  // UTF-8 here, Windows-1257 for the syllabifier
     const char* text;
@@ -46,7 +46,7 @@ TEST(SyllabifierTest, Words) {
   }
 }
 
-TEST(SyllabifierTest, HyphensStay) {
+TEST(NetsegmentaSyllabifierTest, HyphensStay) {
   struct Case {
     const char* word;
     const char* text;
