@@ -38,6 +38,7 @@ std::optional<std::string> QuolderEngine::Start(const std::string& folder) {
   if (rules.error) return rules.error;
   rule_list_ = ParseRules(rules.lines);
 
+  exception_list_ = ExceptionList();
   std::string exceptions_path = PathOf(folder, kExceptionFile);
   std::error_code ec;
   if (std::filesystem::exists(exceptions_path, ec)) {
