@@ -32,7 +32,7 @@ status=0
 "$TOOLSET_BUILD/bin/brentally" "$text" || status=$?
 echo "(exit status $status; reports ../${text}_analyysi_tulem.txt and ../${text}_analyysi_tulem.csv)"
 echo "Head of the text report, in UTF-8:"
-to_utf8 "../${text}_analyysi_tulem.txt" | head -n 40 | sed 's/^/  /'
+to_utf8 "../${text}_analyysi_tulem.txt" | sed -n 1,40p | sed 's/^/  /'
 echo "  ..."
 echo "Its length lists:"
 to_utf8 "../${text}_analyysi_tulem.txt" | sed -n '/^SILBID/,/^DIFOONIDE/p' | sed '$d' | sed 's/^/  /'
