@@ -47,3 +47,20 @@ head -n 3 "$data/form.srt" | iconv -f WINDOWS-1257 -t UTF-8 | tr -d '\r' | inden
 echo
 echo "host sanvik --size 12: each answer cut to 11 bytes and a NUL"
 printf '%s\n' Tühisõna | run --size 12 | indent
+
+echo
+echo "host sanvik: numbers, ranges, ordinals and Roman numerals (no number: 12.5, xiv)"
+printf '%s\n' 12 3-4 12. 1990. XIV MIX 12.5 xiv | run | indent
+
+echo
+echo "host sanvik: words with the clitic \"gi\"/\"ki\" (analysed with it and without it, marked '^')"
+printf '%s\n' kalagi kasski | run | indent
+
+echo
+echo "host sanvik, input \"?\": the lemma dictionary's lines of the start-up log"
+printf '?\n' | run | grep -E 'lemma\.dic|pakin lahti|kasutaja\.dic' | indent
+
+echo
+echo "host sanvik --dictionary 1: only (lemma, type) pairs of the lemma dictionary pass;"
+echo "kasutaja.dic deletes \"kala 22_S\", so kala is no longer analysed as type 22"
+printf '%s\n' kala kalagi kassile | run --dictionary 1 | indent
