@@ -21,9 +21,17 @@ class FakeServices : public OutsideServices {
   std::map<std::tuple<std::string, int, std::string>, std::string> lemmas;
   std::vector<std::string> find_types_calls;
   int create_lemma_calls = 0;
+  // The capacities and last arguments of the latest calls.
+  int find_types_capacity = -1;
+  int find_types_reserved = -1;
+  int lemmas_capacity = -1;
+  int second_capacity = -1;
+  int create_lemma_reserved = -1;
 
   void FindTypes(const char* word, char* out, int capacity, int reserved) override {
     find_types_calls.push_back(word);
+    find_types_capacity = capacity;
+    find_types_reserved = reserved;
     auto it = types.find(word);
     std::string answer = it == types.end() ? "" : it->second;
     answer.resize(std::min<size_t>(answer.size(), static_cast<size_t>(capacity) - 1));
@@ -31,8 +39,11 @@ class FakeServices : public OutsideServices {
   }
 
   void CreateLemma(const char* stem, int type_number, const char* subtype, char* out,
-                   int capacity, char* second, int second_capacity, int reserved) override {
+                   int capacity, char* second, int given_second_capacity, int reserved) override {
     ++create_lemma_calls;
+    lemmas_capacity = capacity;
+    second_capacity = given_second_capacity;
+    create_lemma_reserved = reserved;
     auto it = lemmas.find({stem, type_number, subtype});
     std::string answer = it == lemmas.end() ? "" : it->second;
     answer.resize(std::min<size_t>(answer.size(), static_cast<size_t>(capacity) - 1));

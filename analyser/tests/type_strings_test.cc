@@ -89,6 +89,8 @@ TEST(TypeCache, TenSlotRing) {
   EXPECT_EQ(cache.find_types_cached("w0", services), "0_S");
   EXPECT_EQ(cache.find_types_cached("w0", services), "0_S");
   EXPECT_EQ(services.find_types_calls.size(), 1u);
+  EXPECT_EQ(services.find_types_capacity, 80);
+  EXPECT_EQ(services.find_types_reserved, 0);
 
   // The first answer went into the second slot, so the empty first slot
   // still answers the empty word without a call ...
@@ -121,12 +123,29 @@ TEST(TypeCache, ReadsAtMost82Bytes) {
   EXPECT_EQ(cache.find_types_cached("x", services), std::string(82, '7'));
 }
 
+// A lemma service that fills its whole output buffer without a NUL.
+class UnterminatedLemmas : public testing::FakeServices {
+ public:
+  void CreateLemma(const char*, int, const char*, char* out, int, char*, int, int) override {
+    std::memset(out, 'k', kLemmaBufferSize);
+  }
+};
+
+TEST(CreateLemmaCandidates, ReadsAtMost256Bytes) {
+  UnterminatedLemmas services;
+  LemmaBuffers buffers;
+  EXPECT_EQ(create_lemma_candidates(services, buffers, "kal", 17, ""), std::string(256, 'k'));
+}
+
 TEST(CreateLemmaCandidates, PassesFixedBuffersAndRefusesLongStems) {
   testing::FakeServices services;
   services.lemmas[{"kal", 22, "b"}] = "kala|kale(harv)";
   LemmaBuffers buffers;
   EXPECT_EQ(create_lemma_candidates(services, buffers, "kal", 22, "b"), "kala|kale(harv)");
   EXPECT_EQ(services.create_lemma_calls, 1);
+  EXPECT_EQ(services.lemmas_capacity, 250);
+  EXPECT_EQ(services.second_capacity, 250);
+  EXPECT_EQ(services.create_lemma_reserved, 0);
   EXPECT_EQ(create_lemma_candidates(services, buffers, std::string(255, 'a'), 22, ""), "");
   EXPECT_EQ(services.create_lemma_calls, 2);
   EXPECT_EQ(create_lemma_candidates(services, buffers, std::string(256, 'a'), 22, ""), "");
