@@ -51,25 +51,15 @@ void CharClassTable::AddContents(std::string_view contents) {
 }
 
 std::optional<std::string> CharClassTable::LoadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+  std::string error;
+  std::optional<std::string> bytes = platform::ReadFileBytes(path, &error);
+  if (!bytes) {
+    // A file that cannot be opened or read adds nothing, whichever reader
+    // reads it; only the reader that needs the file reports it.
     if (!reader_.file_required) return std::nullopt;
-    return "Cannot open file \"" + path + "\": " + std::strerror(errno);
+    return error;
   }
-  std::string bytes;
-  char chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  int read_errno = std::ferror(f) != 0 ? errno : 0;
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    // A file that cannot be read adds nothing, whichever reader reads it.
-    if (!reader_.file_required) return std::nullopt;
-    return "Read error in file \"" + path + "\": " +
-           std::strerror(read_errno != 0 ? read_errno : EIO);
-  }
-  AddContents(bytes);
+  AddContents(*bytes);
   return std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 // Data-file lines of the libraries. See data_lines.h.
 #include "platform/data_lines.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -28,16 +30,24 @@ std::vector<std::string> SplitDataLines(std::string_view contents) {
   return lines;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return std::nullopt;
+  if (f == nullptr) {
+    if (error != nullptr) *error = "Cannot open file \"" + path + "\": " + std::strerror(errno);
+    return std::nullopt;
+  }
   std::string bytes;
   char chunk[65536];
   size_t n;
+  errno = 0;
   while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  int reason = errno != 0 ? errno : EIO;
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  if (failed) return std::nullopt;
+  if (failed) {
+    if (error != nullptr) *error = "Read error in file \"" + path + "\": " + std::strerror(reason);
+    return std::nullopt;
+  }
   return bytes;
 }
 

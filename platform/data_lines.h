@@ -19,7 +19,9 @@ namespace platform {
 std::vector<std::string> SplitDataLines(std::string_view contents);
 
 // Reads a whole file as bytes; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// Then `*error`, when given, says which and why:
+// "Cannot open file \"<path>\": <reason>" or "Read error in file \"<path>\": <reason>".
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr);
 
 // ReadFileBytes then SplitDataLines.
 std::optional<std::vector<std::string>> ReadDataLines(const std::string& path);

@@ -6,28 +6,19 @@
 #include <cstring>
 
 #include "platform/cp1257.h"
+#include "platform/data_lines.h"
 
 namespace quolder {
 
 DataFileLines ReadDataFile(const std::string& path) {
   DataFileLines result;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
-    result.error = "Cannot open file \"" + path + "\": " + std::strerror(errno);
+  std::string error;
+  std::optional<std::string> bytes = platform::ReadFileBytes(path, &error);
+  if (!bytes) {
+    result.error = error;
     return result;
   }
-  std::string bytes;
-  char chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  int reason = std::ferror(f) != 0 ? errno : 0;
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    result.error = "Read error in file \"" + path + "\": " + std::strerror(reason != 0 ? reason : EIO);
-    return result;
-  }
-  std::optional<std::string> text = platform::DecodeByteOrderMark(bytes);
+  std::optional<std::string> text = platform::DecodeByteOrderMark(*bytes);
   if (!text) {
     result.error = "Cannot decode file \"" + path + "\": invalid text after its byte-order mark";
     return result;

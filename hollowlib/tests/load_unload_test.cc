@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "platform/testing/process.h"
+
 #include <cstdio>
 #include <string>
 
@@ -39,15 +41,10 @@ TEST(LoadUnloadTest, LoadsAndUnloadsCompletely) {
 }
 
 TEST(LoadUnloadTest, DynamicSymbolTableHoldsNoneOfItsOwn) {
-  std::string command = std::string("nm -D --defined-only '") + kLibrary + "' 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string listing;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, pipe) != nullptr) listing += buf;
-  int status = ::pclose(pipe);
-  ASSERT_EQ(status, 0) << listing;
-  EXPECT_EQ(listing, "");
+  int status = -1;
+  std::set<std::string> names = platform::testing::ExportedNames(kLibrary, &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_TRUE(names.empty());
 }
 
 }  // namespace

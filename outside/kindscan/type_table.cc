@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/data_lines.h"
+
 namespace outside {
 
 namespace {
@@ -53,23 +55,13 @@ const TypeTable& TableFromEnvironment(const char* env_var, const char* default_p
   static const TypeTable table = [&] {
     const char* path = std::getenv(env_var);
     if (path == nullptr || *path == '\0') path = default_path;
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) {
-      std::fprintf(stderr, "%s: cannot open type table %s: %s\n", env_var, path, std::strerror(errno));
+    std::string error;
+    std::optional<std::string> bytes = platform::ReadFileBytes(path, &error);
+    if (!bytes) {
+      std::fprintf(stderr, "%s: %s\n", env_var, error.c_str());
       return TypeTable();
     }
-    std::string bytes;
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-    bool failed = std::ferror(f) != 0;
-    int reason = errno;
-    std::fclose(f);
-    if (failed) {
-      std::fprintf(stderr, "%s: cannot read type table %s: %s\n", env_var, path, std::strerror(reason));
-      return TypeTable();
-    }
-    return TypeTable::Parse(bytes);
+    return TypeTable::Parse(*bytes);
   }();
   return table;
 }

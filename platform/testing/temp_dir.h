@@ -49,6 +49,17 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The bytes a text-mode file has on disk for `text`: every "\n" as CR LF.
+inline std::string Crlf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 // Changes the working directory for the lifetime of the object.
 class ScopedCurrentDir {
  public:

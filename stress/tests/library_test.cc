@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/process.h"
 #include "platform/testing/temp_dir.h"
 #include "stress/quolder.h"
 
@@ -87,14 +88,8 @@ void WriteSampleData(const TempDir& dir) {
 }
 
 TEST(QuolderLibraryTest, ExportsExactlyTheTwoFunctions) {
-  std::string command = std::string("nm -D --defined-only ") + kLibrary + " | awk '{print $3}' | sort";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::string out;
-  char chunk[256];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0) out.append(chunk, n);
-  EXPECT_EQ(out, "stress\nstress_with_rule\n");
+  EXPECT_EQ(platform::testing::ExportedNames(kLibrary),
+            (std::set<std::string>{"stress", "stress_with_rule"}));
 }
 
 TEST(QuolderLibraryTest, AnswersThroughBothExports) {

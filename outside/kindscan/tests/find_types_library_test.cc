@@ -9,27 +9,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "platform/testing/process.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
 
 using FindTypesFunction = int (*)(const char*, char*, int, int);
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char chunk[256];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0) out.append(chunk, n);
-  return out;
-}
-
 TEST(FIND_TYPES_SUITE, ExportsOnlyFindTypes) {
-  std::string symbols = RunCommand("nm -D --defined-only " LIBRARY_PATH " | awk '{print $3}'");
-  EXPECT_EQ(symbols, "FindTypes\n");
+  EXPECT_EQ(platform::testing::ExportedNames(LIBRARY_PATH), std::set<std::string>{"FindTypes"});
 }
 
 TEST(FIND_TYPES_SUITE, AnswersFromTheTableInTheEnvironment) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/process.h"
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,15 +13,8 @@
 namespace {
 
 TEST(NetsegmentaTest, ExportsOnlyTheTwoFunctions) {
-  std::string command =
-      "nm -D --defined-only " TOOLSET_BINARY_DIR "/lib/libnetsegmenta.so | awk '{print $3}' | sort";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  ASSERT_TRUE(pipe);
-  std::string out;
-  char chunk[256];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, pipe.get())) > 0) out.append(chunk, n);
-  EXPECT_EQ(out, "deleteResults\nsyllabify\n");
+  EXPECT_EQ(platform::testing::ExportedNames(TOOLSET_BINARY_DIR "/lib/libnetsegmenta.so"),
+            (std::set<std::string>{"deleteResults", "syllabify"}));
 }
 
 TEST(NetsegmentaTest, OneNodePerWord) {

@@ -10,6 +10,7 @@
 
 #include "outside/torvelone/pronunciation_table.h"
 #include "platform/cp1257.h"
+#include "platform/testing/process.h"
 #include "platform/testing/temp_dir.h"
 
 namespace torvelone {
@@ -113,15 +114,8 @@ TEST_F(TorveloneExportsTest, UnreadableTableFailsTheStartAndLeavesTheLibrarySafe
 }
 
 TEST(TorveloneLibraryTest, ExportsExactlyTheThreeFunctions) {
-  std::string command =
-      "nm -D --defined-only " TOOLSET_BINARY_DIR "/lib/libtorvelone.so | awk '{print $3}' | sort";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, pipe) != nullptr) out += buf;
-  pclose(pipe);
-  EXPECT_EQ(out, "Analyysi\nCloseLibraries\nInitLibraries\n");
+  EXPECT_EQ(platform::testing::ExportedNames(TOOLSET_BINARY_DIR "/lib/libtorvelone.so"),
+            (std::set<std::string>{"Analyysi", "CloseLibraries", "InitLibraries"}));
 }
 
 }  // namespace

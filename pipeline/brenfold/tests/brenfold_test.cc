@@ -14,20 +14,11 @@
 namespace pipeline {
 namespace {
 
+using platform::testing::Crlf;
 using platform::testing::ReadBytes;
 using platform::testing::ScopedCurrentDir;
 using platform::testing::TempDir;
 using platform::testing::WriteBytes;
-
-// Text-mode files have CR LF on disk.
-std::string Crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 class BrenfoldTest : public ::testing::Test {
  protected:

@@ -20,19 +20,11 @@ namespace pipeline {
 namespace {
 
 using platform::W;
+using platform::testing::Crlf;
 using platform::testing::ReadBytes;
 using platform::testing::ScopedCurrentDir;
 using platform::testing::TempDir;
 using platform::testing::WriteBytes;
-
-std::string Crlf(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 std::vector<std::string> Words(std::string_view utf8) {
   std::istringstream in(utf8.data());
