@@ -11,6 +11,7 @@
 
 #include "analyser/engine.h"
 #include "analyser/lemma_dictionary.h"
+#include "analyser/tests/fake_services.h"
 #include "platform/testing/temp_dir.h"
 
 namespace sanvik {
@@ -27,7 +28,20 @@ class WordEntryTest : public ::testing::Test {
     EngineSetup setup;
     setup.data_folder_variable = data.path();
     setup.current_folder = current.path();
+    setup.outside_services = &services;
     return std::make_unique<Engine>(setup);
+  }
+
+  // An ending table with one row, the bare stem of type 17, and the lemma
+  // and type services knowing each of `stems` as a lemma of that type: every
+  // word or word part that reaches inflection as one of the stems gets one
+  // line, so the line shows which part reached it.
+  void KnowStems(std::initializer_list<const char*> stems) {
+    WriteBytes(data / "form-tab", "0,sg_n,,17\n");
+    for (const char* stem : stems) {
+      services.lemmas[{stem, 17, ""}] = stem;
+      services.types[stem] = "17_S";
+    }
   }
 
   static std::string Analyse(Engine& engine, const std::string& word) {
@@ -51,6 +65,7 @@ class WordEntryTest : public ::testing::Test {
 
   TempDir data;
   TempDir current;
+  testing::FakeServices services;
 };
 
 TEST_F(WordEntryTest, NumbersGetTheirLine) {
@@ -105,6 +120,45 @@ TEST_F(WordEntryTest, HyphenPrefix) {
     Analyse(*engine, c.word);
     EXPECT_EQ(engine->compound_prefix, c.prefix) << c.word;
   }
+}
+
+TEST_F(WordEntryTest, WordsReachTheMainPathWholeAndWithoutTheirClitic) {
+  KnowStems({"seegi", "see", "kas", "kaski", "seeki", "see", "kasgi", "kas", "agi", "a", "ski"});
+  auto engine = MakeEngine();
+  struct Case {
+    std::string word;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"seegi", "seegi =seegi  (sg_n  >seegi !17_S\r\nseegi =see  (sg_n^  >see !17_S\r\n"},
+      {"kaski", "kaski =kaski  (sg_n  >kaski !17_S\r\nkaski =kas  (sg_n^  >kas !17_S\r\n"},
+      {"seeki", "seeki =seeki  (sg_n  >seeki !17_S\r\n"},  // "ki" after a clitic letter
+      {"kasgi", "kasgi =kasgi  (sg_n  >kasgi !17_S\r\n"},  // "gi" after any other
+      {"agi", "agi =agi  (sg_n  >agi !17_S\r\n"},          // under four characters
+      {"SEEGI!", "seegi =seegi  (sg_n  >seegi !17_S\r\nseegi =see  (sg_n^  >see !17_S\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Analyse(*engine, c.word), c.answer) << c.word;
+}
+
+TEST_F(WordEntryTest, HyphenAndApostropheRouting) {
+  KnowStems({"abc", "abc-", "def", "ab"});
+  auto engine = MakeEngine();
+  struct Case {
+    std::string word;
+    std::string answer;
+  };
+  const Case cases[] = {
+      // The final hyphen dropped: "abc" alone, no prefix.
+      {"abc-", "abc- =abc  (sg_n  >abc !17_S\r\n"},
+      // Only the last one dropped: "abc-" reaches the main path.
+      {"abc--", "abc-- =abc-  (sg_n  >abc- !17_S\r\n"},
+      // The part after the last hyphen, with the text up to it as prefix.
+      {"abc-def", "abc-def =def  (sg_n  >abc-def !17_S\r\n"},
+      // Apostrophes go when the apostrophe path writes nothing.
+      {"a'b", "a'b =ab  (sg_n  >ab !17_S\r\n"},
+      {"a'bc-d'ef", "a'bc-d'ef =def  (sg_n  >abc-def !17_S\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Analyse(*engine, c.word), c.answer) << c.word;
 }
 
 TEST_F(WordEntryTest, LemmaDictionaryLoadsWithItsLogLines) {
