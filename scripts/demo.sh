@@ -7,7 +7,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 bash scripts/setup.sh
-bash scripts/build.sh build -DTOOLSET_TESTS=OFF
+bash scripts/build.sh build
 export TOOLSET_TOP="$top" TOOLSET_BUILD="$top/build" TOOLSET_DEMO="$top/build/demo"
 rm -rf "$TOOLSET_DEMO"
 mkdir -p "$TOOLSET_DEMO"

@@ -9,11 +9,11 @@ bash scripts/setup.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 echo "== normal build"
-bash scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+bash scripts/build.sh build -DTOOLSET_TESTS=ON
+(cd build && ctest --no-tests=error --output-on-failure -j "$jobs")
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
-bash scripts/build.sh build-asan -DTOOLSET_SANITIZE=ON
+bash scripts/build.sh build-asan -DTOOLSET_TESTS=ON -DTOOLSET_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure -j "$jobs")
+  ctest --no-tests=error --output-on-failure -j "$jobs")
