@@ -1,53 +1,85 @@
 // The lemma tree. See lemma_tree.h.
 #include "analyser/lemma_tree.h"
 
+#include <cstring>
+
 namespace sanvik {
 
-std::string_view LemmaTree::Key(std::string_view word, std::string_view code,
-                                std::string& key) {
-  key.clear();
-  // The code's length in base 128, low digits first, the high bit marking
-  // "more digits follow": one byte for every code a file can hold.
-  size_t length = code.size();
+namespace {
+
+// The code's length in base 128, low digits first, the high bit marking
+// "more digits follow": one byte for every code a file can hold. Writes at
+// most 10 bytes into `out` and answers how many.
+size_t EncodeLength(size_t length, char* out) {
+  size_t n = 0;
   while (length >= 0x80) {
-    key.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+    out[n++] = static_cast<char>(0x80 | (length & 0x7F));
     length >>= 7;
   }
-  key.push_back(static_cast<char>(length));
-  key.append(code);
-  key.append(word);
-  return key;  // a view of the scratch text
+  out[n++] = static_cast<char>(length);
+  return n;
+}
+
+}  // namespace
+
+std::string_view LemmaTree::BuildKey(std::string_view word, std::string_view code,
+                                     KeyBuffer& stack, std::string& heap) {
+  char length[10];
+  const size_t prefix = EncodeLength(code.size(), length);
+  const size_t total = prefix + code.size() + word.size();
+  char* key = stack.bytes;
+  if (total > sizeof stack.bytes) {
+    heap.resize(total);
+    key = heap.data();
+  }
+  std::memcpy(key, length, prefix);
+  if (!code.empty()) std::memcpy(key + prefix, code.data(), code.size());
+  if (!word.empty()) std::memcpy(key + prefix + code.size(), word.data(), word.size());
+  return std::string_view(key, total);
+}
+
+LemmaTree::CountTable::const_iterator LemmaTree::FindPair(std::string_view word,
+                                                          std::string_view code) const {
+  KeyBuffer stack;
+  std::string heap;
+  return counts_.find(BuildKey(word, code, stack, heap));
+}
+
+LemmaTree::CountTable::iterator LemmaTree::FindOrAddPair(std::string_view word,
+                                                         std::string_view code) {
+  KeyBuffer stack;
+  std::string heap;
+  const std::string_view key = BuildKey(word, code, stack, heap);
+  auto it = counts_.find(key);
+  // A key made from the view is allocated at its exact size.
+  if (it == counts_.end()) it = counts_.emplace(std::string(key), 0).first;
+  return it;
 }
 
 void LemmaTree::Insert(std::string_view word, std::string_view code) {
-  std::string_view key = Key(word, code, scratch_);
-  auto it = counts_.find(key);
-  if (it == counts_.end()) it = counts_.emplace(std::string(key), 0).first;
-  ++it->second;
+  ++FindOrAddPair(word, code)->second;
   ++entries_;
 }
 
 void LemmaTree::MarkDeleted(std::string_view word, std::string_view code) {
   if (code == kDeletedLemmaCode) return;  // marking "xxx" as "xxx" changes nothing
-  auto it = counts_.find(Key(word, code, scratch_));
-  if (it == counts_.end() || it->second == 0) return;
+  auto found = FindPair(word, code);
+  if (found == counts_.end() || found->second == 0) return;
+  auto it = counts_.find(found->first);  // the same entry, writable
   const uint64_t moved = it->second;
   it->second = 0;
-  std::string_view deleted_key = Key(word, kDeletedLemmaCode, scratch_);
-  auto deleted = counts_.find(deleted_key);
-  if (deleted == counts_.end()) deleted = counts_.emplace(std::string(deleted_key), 0).first;
-  deleted->second += moved;
+  FindOrAddPair(word, kDeletedLemmaCode)->second += moved;
 }
 
 bool LemmaTree::Find(std::string_view word, std::string_view code) const {
-  auto it = counts_.find(Key(word, code, scratch_));
+  auto it = FindPair(word, code);
   return it != counts_.end() && it->second > 0;
 }
 
 void LemmaTree::Free() {
   // Swapping with an empty table releases the buckets too; the standard
   // table frees its nodes in a loop.
-  decltype(counts_)().swap(counts_);
+  CountTable().swap(counts_);
   entries_ = 0;
 }
 

@@ -59,18 +59,29 @@ class LemmaTree {
 
  private:
   // One key per pair: the code's length, the code, the word. The length
-  // keeps the split unambiguous whatever bytes the texts hold. Look-ups
-  // build the key in `scratch` and search by view, so they allocate nothing
-  // once the scratch has grown to fit.
-  static std::string_view Key(std::string_view word, std::string_view code, std::string& scratch);
+  // keeps the split unambiguous whatever bytes the texts hold.
+  // Keys of ordinary length are built in a buffer on the stack, longer ones
+  // in `heap`; the answer views whichever was used.
+  struct KeyBuffer {
+    char bytes[256];
+  };
+  static std::string_view BuildKey(std::string_view word, std::string_view code, KeyBuffer& stack,
+                                   std::string& heap);
 
   struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
   };
+  using CountTable = std::unordered_map<std::string, uint64_t, KeyHash, std::equal_to<>>;
 
-  std::unordered_map<std::string, uint64_t, KeyHash, std::equal_to<>> counts_;
-  mutable std::string scratch_;
+  // The entry of a pair, or end(). A look-up of an ordinary pair allocates
+  // nothing and writes no member: concurrent look-ups on a loaded tree are
+  // safe.
+  CountTable::const_iterator FindPair(std::string_view word, std::string_view code) const;
+  // The entry of a pair, made with count 0 when missing.
+  CountTable::iterator FindOrAddPair(std::string_view word, std::string_view code);
+
+  CountTable counts_;
   uint64_t entries_ = 0;
 };
 
