@@ -38,6 +38,10 @@ struct DriverRegistration {
   DriverRegistration(std::string_view name, DriverFunction run, std::string_view usage);
 };
 
+// Reads one line of standard input as raw bytes, without its LF (and a CR
+// before it). False at end of input with nothing read.
+bool ReadInputLine(std::string& line);
+
 // Looks up `symbol` in the library; prints a message naming it and returns
 // null when it is missing.
 void* FindSymbol(void* library, const char* symbol);

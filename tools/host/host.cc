@@ -62,6 +62,19 @@ std::vector<const Driver*> AllDrivers() {
   return drivers;
 }
 
+bool ReadInputLine(std::string& line) {
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = std::getchar()) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
 void* FindSymbol(void* library, const char* symbol) {
   void* address = ::dlsym(library, symbol);
   if (address == nullptr) std::fprintf(stderr, "host: the library has no function %s\n", symbol);

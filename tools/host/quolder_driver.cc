@@ -21,20 +21,6 @@ constexpr char kUsage[] =
 
 using StressFunction = void (*)(char*);
 
-// Reads one line of standard input without its LF (and a CR before it).
-bool ReadLine(std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::getchar()) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
-
 int RunQuolder(void* library, const std::vector<std::string>& options) {
   const char* function_name = "stress";
   for (const std::string& option : options) {
@@ -49,7 +35,7 @@ int RunQuolder(void* library, const std::vector<std::string>& options) {
 
   std::vector<char> buffer(QUOLDER_ANSWER_CAPACITY);
   std::string line;
-  while (ReadLine(line)) {
+  while (host::ReadInputLine(line)) {
     if (line.size() > QUOLDER_ANSWER_CAPACITY - 1) line.resize(QUOLDER_ANSWER_CAPACITY - 1);
     std::memcpy(buffer.data(), line.c_str(), line.size() + 1);
     function(buffer.data());

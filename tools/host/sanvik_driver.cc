@@ -49,20 +49,6 @@ bool ParseNumber(const std::string& text, std::int32_t& value) {
   return true;
 }
 
-// Reads one line of standard input without its LF (and a CR before it).
-bool ReadLine(std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::getchar()) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
-}
-
 int RunSanvik(void* library, const std::vector<std::string>& options) {
   auto answer = reinterpret_cast<AnswerFunction>(host::FindSymbol(library, "analyys"));
   auto types = reinterpret_cast<AnswerFunction>(host::FindSymbol(library, "tyybituvastus"));
@@ -99,7 +85,7 @@ int RunSanvik(void* library, const std::vector<std::string>& options) {
   const std::size_t capacity = static_cast<std::uint32_t>(size) & 0xFFFFu;
   std::vector<char> buffer;
   std::string line;
-  while (ReadLine(line)) {
+  while (host::ReadInputLine(line)) {
     buffer.assign(std::max({capacity, line.size() + 1, kMinimumBuffer}), '\0');
     std::memcpy(buffer.data(), line.c_str(), line.size() + 1);
     answer(buffer.data(), size);
