@@ -9,40 +9,42 @@ namespace hollowlib {
 namespace {
 
 // A failed allocation leaves the pointer null; nothing is reported.
-unsigned char* AllocSmallBuffer(std::size_t size) { return new (std::nothrow) unsigned char[size]; }
+unsigned char* alloc_small_buffer_a() { return new (std::nothrow) unsigned char[kSmallBufferASize]; }
+unsigned char* alloc_small_buffer_b() { return new (std::nothrow) unsigned char[kSmallBufferBSize]; }
+unsigned char* alloc_small_buffer_c() { return new (std::nothrow) unsigned char[kSmallBufferCSize]; }
 
-void ConstructTreeRoot(TreeRoot& holder) {
+void construct_tree_root(TreeRoot& holder) {
   holder.root = nullptr;
   holder.bound = kTreeBound;
 }
 
 }  // namespace
 
-unsigned char* small_buffer_a = AllocSmallBuffer(kSmallBufferASize);
-unsigned char* small_buffer_b = AllocSmallBuffer(kSmallBufferBSize);
-unsigned char* small_buffer_c = AllocSmallBuffer(kSmallBufferCSize);
+unsigned char* small_buffer_a = alloc_small_buffer_a();
+unsigned char* small_buffer_b = alloc_small_buffer_b();
+unsigned char* small_buffer_c = alloc_small_buffer_c();
 TreeRoot tree_root;
 
 namespace {
 
 // The last load step: construct `tree_root`, then register its destructor.
-// Registered from inside the library, DestroyTreeRoot runs when the library
+// Registered from inside the library, destroy_tree_root runs when the library
 // is unloaded (or at process exit when this code is linked into a program).
 struct InitTreeRoot {
   InitTreeRoot() {
-    ConstructTreeRoot(tree_root);
-    std::atexit(DestroyTreeRoot);
+    construct_tree_root(tree_root);
+    std::atexit(destroy_tree_root);
   }
 } init_tree_root;
 
 }  // namespace
 
-void FreeSubtree(TreeNode* node) {
+void free_subtree(TreeNode* node) {
   if (node->children == nullptr) return;
   for (std::size_t slot = 0; slot < kChildSlots; ++slot) {
     TreeNode*& child = node->children[slot];
     if (child == nullptr) continue;
-    FreeSubtree(child);
+    free_subtree(child);
     delete child;
     child = nullptr;
   }
@@ -50,9 +52,9 @@ void FreeSubtree(TreeNode* node) {
   node->children = nullptr;
 }
 
-void DestroyTreeRoot() {
+void destroy_tree_root() {
   if (tree_root.root == nullptr) return;
-  FreeSubtree(tree_root.root);
+  free_subtree(tree_root.root);
   delete tree_root.root;
   // Cleared so that no dangling pointer is left behind.
   tree_root.root = nullptr;

@@ -45,11 +45,11 @@ extern TreeRoot tree_root;
 // Releases every descendant of `node`, depth first: for each slot in index
 // order, the child's own subtree, then the child, then the slot is cleared;
 // last the children array, and `children` is cleared. `node` itself stays.
-void FreeSubtree(TreeNode* node);
+void free_subtree(TreeNode* node);
 
 // Runs at unload: releases the whole tree below `tree_root` and leaves it
 // empty.
-void DestroyTreeRoot();
+void destroy_tree_root();
 
 }  // namespace hollowlib
 

@@ -61,7 +61,7 @@ void RecordEmitter::Emit(std::string& record) {
   prev_record_buffer.swap(record);
 }
 
-void BracketClauses(platform::TextFile& in, platform::TextFile& out) {
+void bracket_clauses(platform::TextFile& in, platform::TextFile& out) {
   RecordEmitter emitter(out);
   std::string head_line;
   std::string next_line;

@@ -51,7 +51,7 @@ class RecordEmitter {
 
 // Reads `in` to its end and writes the bracketed text to `out`. Only the
 // record at hand and the previous one are held in memory.
-void BracketClauses(platform::TextFile& in, platform::TextFile& out);
+void bracket_clauses(platform::TextFile& in, platform::TextFile& out);
 
 }  // namespace kleartag
 

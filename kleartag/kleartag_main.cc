@@ -64,7 +64,7 @@ int ProcessFile(const std::string& input_name) {
     ReportOpenFailure(output_name);
     return kExitFailure;
   }
-  BracketClauses(*in, *out);
+  bracket_clauses(*in, *out);
   // A read error surfaces here too, so a copy cut short is never reported as
   // done.
   if (!in->Close() || !out->Close()) {
@@ -74,7 +74,7 @@ int ProcessFile(const std::string& input_name) {
   return kExitOk;
 }
 
-int KleartagMain(int argc, const char* const* argv) {
+int kleartag_main(int argc, const char* const* argv) {
   CommandLine command_line = ParseCommandLine(argc, argv);
   if (command_line.show_usage) {
     std::fputs(kUsageText, stdout);

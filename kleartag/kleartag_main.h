@@ -31,7 +31,7 @@ int ProcessFile(const std::string& input_name);
 
 // The whole program: files in command-line order, stopping at the first
 // failure (copies finished before it stay as written).
-int KleartagMain(int argc, const char* const* argv);
+int kleartag_main(int argc, const char* const* argv);
 
 }  // namespace kleartag
 

@@ -2,4 +2,4 @@
 // clause-bracket cohorts inserted. All the work is in kleartag_main.cc.
 #include "kleartag/kleartag_main.h"
 
-int main(int argc, char** argv) { return kleartag::KleartagMain(argc, argv); }
+int main(int argc, char** argv) { return kleartag::kleartag_main(argc, argv); }

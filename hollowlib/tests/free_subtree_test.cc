@@ -177,7 +177,7 @@ TEST_F(FreeSubtreeTest, ReleasesEveryDescendantDeepestFirstAndClearsOnTheWay) {
     ASSERT_EQ(CountNodes(root), c.nodes);
     std::vector<Release> want;
     ExpectedReleases(root, want);
-    std::vector<Release> got = Watch([&] { FreeSubtree(root); });
+    std::vector<Release> got = Watch([&] { free_subtree(root); });
     ExpectSameReleases(got, want);
     EXPECT_EQ(root->children, nullptr);
     delete root;
@@ -191,13 +191,13 @@ TEST_F(FreeSubtreeTest, DestroyTreeRootReleasesTheWholeTreeAndEmptiesIt) {
   ExpectedReleases(root, want);
   want.push_back({root, false, true});  // the root goes last
   tree_root.root = root;
-  std::vector<Release> got = Watch([] { DestroyTreeRoot(); });
+  std::vector<Release> got = Watch([] { destroy_tree_root(); });
   ExpectSameReleases(got, want);
   EXPECT_EQ(tree_root.root, nullptr);
   EXPECT_EQ(tree_root.bound, kTreeBound);
 
   // An empty holder releases nothing.
-  EXPECT_TRUE(Watch([] { DestroyTreeRoot(); }).empty());
+  EXPECT_TRUE(Watch([] { destroy_tree_root(); }).empty());
 }
 
 TEST(LoadTimeObjectsTest, BuiltAtLoad) {

@@ -32,7 +32,7 @@ void* LoadLibrary(int flags) {
 TEST(LoadUnloadTest, LoadsAndUnloadsCompletely) {
   void* handle = LoadLibrary(RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(handle, nullptr) << ::dlerror();
-  EXPECT_EQ(::dlsym(handle, "FreeSubtree"), nullptr);
+  EXPECT_EQ(::dlsym(handle, "free_subtree"), nullptr);
   ASSERT_EQ(::dlclose(handle), 0) << ::dlerror();
   // Really gone: nothing pins the library in the process.
   void* again = ::dlopen(kLibrary, RTLD_NOW | RTLD_NOLOAD);

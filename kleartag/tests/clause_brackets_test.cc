@@ -35,7 +35,7 @@ std::string Bracket(const std::string& input_bytes) {
   EXPECT_NE(in, nullptr);
   EXPECT_NE(out, nullptr);
   if (in == nullptr || out == nullptr) return "";
-  BracketClauses(*in, *out);
+  bracket_clauses(*in, *out);
   EXPECT_TRUE(in->Close());
   EXPECT_TRUE(out->Close());
   return ReadBytes(dir / "out.txt");
