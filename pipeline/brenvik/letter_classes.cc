@@ -15,8 +15,8 @@ int IndexIn(std::string_view set, char c) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-// The sets in index order; each local name of the original lookups is
-// noted where it helps to match them up.
+// The sets in index order; the short local name of a set is noted beside
+// it where it helps to match the lookups up.
 constexpr std::string_view kVoiceless = "kptTfhsSW";          // helu
 constexpr std::string_view kObstruents = "kptgbdfhs\xF0";     // helu, with š
 constexpr std::string_view kPalatalisableOrder = "lnstd";     // iks, parallel to lnst
