@@ -47,6 +47,9 @@ void CharClassTable::AddLine(std::string_view line) {
 }
 
 void CharClassTable::AddContents(std::string_view contents) {
+  // In this file a byte 0x1A ends the file wherever it stands, not only at
+  // the start of a line.
+  contents = contents.substr(0, contents.find('\x1A'));
   for (const std::string& line : platform::SplitDataLines(contents)) AddLine(line);
 }
 

@@ -8,8 +8,8 @@
 // class, and whether a missing or unreadable file stops the library. Finding
 // the file (data folder, working directory, log lines) is the caller's work.
 //
-// File format (Windows-1257; LF or CR LF ends a line; a line beginning with
-// 0x1A ends the file):
+// File format (Windows-1257; LF or CR LF ends a line; a byte 0x1A ends the
+// file wherever it stands):
 //   - each line is trimmed of bytes 0x00..0x20 at both ends; empty lines are
 //     skipped;
 //   - a line whose first byte is no class letter is a comment;

@@ -77,7 +77,7 @@ TEST(CharClassTableTest, LinesAddMembers) {
       {"v a e\n", 'V', ""},                     // lower-case first byte: comment
       {"# V a\n", 'V', ""},
       {";V a\n", 'V', ""},
-      {"V \x1A" "a\n", 'V', "\x1A" "Va"},       // inner 0x1A is a plain member
+      {"V a\x1A" "e\nV i\n", 'V', "Va"},      // 0x1A inside a line ends the file too
       {"V a\n\x1A\nV e\n", 'V', "Va"},          // 0x1A at a line start ends the file
       {"V a\r\nV e", 'V', "Vae"},               // last line without LF
       {"Q\n", 'Q', "Q"},
