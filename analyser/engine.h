@@ -48,6 +48,7 @@
 #include "analyser/lemma_tree.h"
 #include "analyser/result_cache.h"
 #include "analyser/type_cache.h"
+#include "analyser/word_lists.h"
 #include "common/char_classes.h"
 
 namespace sanvik {
@@ -231,8 +232,14 @@ class Engine {
   void inflect_with_type_list(sanvikblokk record, std::string type_list);
   void inflect_with_type(sanvikblokk record);
 
-  // ---- Word lists (word_lists.cc) ------------------------------------------
-  // Members of the compound and indeclinable word lists go here.
+  // ---- Word lists (word_lists.h/.cc) ----------------------------------------
+  FirstParts first_parts;                          // "osised.ls"
+  KeyedWordList fixed_compounds;                   // "tervik.ls"
+  KeyedWordList indeclinables;                     // "indekl.ls"
+  RestrictionList first_part_restrictions;         // "osad.ls"
+  RestrictionList second_part_restrictions;        // "osad.ls", '+' rows
+  ParticleVerbs particle_verbs;                    // "yh_verb.ls"
+  // The analyses of the current split's first part (compounds.cc).
   std::vector<Tesikomponent> first_components;
   void load_first_parts();
   void load_part_lists();
