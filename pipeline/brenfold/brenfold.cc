@@ -12,6 +12,7 @@
 #include "pipeline/common/file_names.h"
 #include "pipeline/common/marker_line.h"
 #include "pipeline/common/phoneme_alphabet.h"
+#include "pipeline/common/read_error.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
@@ -26,11 +27,13 @@ using platform::TextFile;
 // sentence files.
 class SentenceWalk {
  public:
-  SentenceWalk(std::string base_name, std::unique_ptr<TextFile> list,
-               std::unique_ptr<TextFile> source, std::ostream& out,
+  SentenceWalk(std::string base_name, std::string list_name, std::unique_ptr<TextFile> list,
+               std::string source_name, std::unique_ptr<TextFile> source, std::ostream& out,
                const std::function<int()>& read_key, int max_sentences)
       : base_name_(std::move(base_name)),
+        list_name_(std::move(list_name)),
         list_(std::move(list)),
+        source_name_(std::move(source_name)),
         source_(std::move(source)),
         out_(out),
         read_key_(read_key),
@@ -44,10 +47,13 @@ class SentenceWalk {
   void TakeWord();
   void TakeSegment(char segment);
   void WritePending(char next);
+  int InputEnds(int exit_code);
   int EndStep(int exit_code);
 
   const std::string base_name_;
+  const std::string list_name_;
   std::unique_ptr<TextFile> list_;
+  const std::string source_name_;
   std::unique_ptr<TextFile> source_;
   std::ostream& out_;
   const std::function<int()>& read_key_;
@@ -78,14 +84,14 @@ class SentenceWalk {
 };
 
 int SentenceWalk::Run() {
-  if (!list_->GetLine(bf_, kWordLineCapacity)) return kBrenfoldFailure;
+  if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldFailure);
   buf_ = FoldLengthMarks(bf_);
-  if (!source_->GetLine(bela_, kSourceLineCapacity)) return kBrenfoldFailure;
+  if (!source_->GetLine(bela_, kSourceLineCapacity)) return InputEnds(kBrenfoldFailure);
   sentence_name_ = SentenceFileName(base_name_, sentence_number_);
   if (!StartSentence()) return kBrenfoldFailure;
 
   for (;;) {
-    if (!list_->GetLine(bf_, kWordLineCapacity)) return EndStep(kBrenfoldSuccess);
+    if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
     if (IsMarkerLine(bf_)) {
       int rank = PunctuationRank(bf_[1]);
       if (rank == kPhraseEndRank) {
@@ -107,7 +113,7 @@ int SentenceWalk::Run() {
 
     if (phrase_position_ == kBeforePhraseEnd) {
       // The line after a marker is always a word.
-      if (!list_->GetLine(bf_, kWordLineCapacity)) return EndStep(kBrenfoldSuccess);
+      if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
       buf_ = FoldLengthMarks(bf_);
       int words_in_sentence = pending_.word_in_sentence;
       StartPhrase();
@@ -126,9 +132,9 @@ int SentenceWalk::Run() {
     sentence_file_.reset();
     ++sentence_number_;
     sentence_name_ = SentenceFileName(base_name_, sentence_number_);
-    if (!list_->GetLine(bf_, kWordLineCapacity)) return EndStep(kBrenfoldSuccess);
+    if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
     buf_ = FoldLengthMarks(bf_);
-    if (!source_->GetLine(bela_, kSourceLineCapacity)) return EndStep(kBrenfoldSuccess);
+    if (!source_->GetLine(bela_, kSourceLineCapacity)) return InputEnds(kBrenfoldSuccess);
     if (sentence_number_ > max_sentences_) {
       // A further number would repeat the name of an earlier sentence file.
       out_ << "Tekstis on rohkem kui " << max_sentences_
@@ -224,6 +230,15 @@ void SentenceWalk::WritePending(char next) {
   sentence_file_->Write("\n");
 }
 
+// Where either input runs out: the end of a file ends the run with
+// `exit_code`, a read error of either input fails it. Both are asked, so that
+// a source text that failed while the list ran on is not missed.
+int SentenceWalk::InputEnds(int exit_code) {
+  const bool list_failed = EndedInReadError(*list_, list_name_, out_);
+  const bool source_failed = EndedInReadError(*source_, source_name_, out_);
+  return EndStep(list_failed || source_failed ? kBrenfoldFailure : exit_code);
+}
+
 // Closes the files and removes a file left under the current sentence name:
 // the unfinished last sentence of this run, or a stale file of an earlier
 // run, so that the sentence files end with a missing number.
@@ -268,8 +283,8 @@ int RunBrenfold(std::string_view text_name, std::ostream& out,
     out << "Ei leia faili " << source_name << "\n";
     return kBrenfoldFailure;
   }
-  SentenceWalk walk(std::move(base_name), std::move(list), std::move(source), out, read_key,
-                    max_sentences);
+  SentenceWalk walk(std::move(base_name), std::move(list_name), std::move(list),
+                    std::move(source_name), std::move(source), out, read_key, max_sentences);
   return walk.Run();
 }
 

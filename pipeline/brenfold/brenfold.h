@@ -31,7 +31,8 @@ inline constexpr int kBrenfoldFailure = -1;
 // (file text in them converted to UTF-8); `read_key` waits for the one key
 // press after a first-letter mismatch. `max_sentences` is the number of
 // sentence files a text may have. Returns the exit code: 0 after a walk, -1
-// when the start fails or the text has more sentences than allowed.
+// when the start fails, an input cannot be read to its end, a sentence file
+// cannot be written, or the text has more sentences than allowed.
 int RunBrenfold(std::string_view text_name, std::ostream& out,
                 const std::function<int()>& read_key, int max_sentences = kMaxSentences);
 

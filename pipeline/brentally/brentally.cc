@@ -8,6 +8,7 @@
 #include "pipeline/brentally/reports.h"
 #include "pipeline/brentally/tally.h"
 #include "pipeline/common/file_names.h"
+#include "pipeline/common/read_error.h"
 #include "pipeline/common/sentence_file_name.h"
 #include "platform/text_file.h"
 
@@ -18,21 +19,26 @@ namespace {
 using platform::TextFile;
 
 // Counts the sentence files from number 1 until one is missing or empty.
-void ScanSentenceFiles(const std::string& base_name, Tally& tally, std::ostream& out) {
+// False, with the message printed, when a sentence file could not be read to
+// its end.
+bool ScanSentenceFiles(const std::string& base_name, Tally& tally, std::ostream& out) {
   std::string line;
   for (int n = 1;; ++n) {
+    const std::string name = SentenceFileName(base_name, n);
     // Past the last number a name would repeat an earlier one: the scan
     // ends there as at a missing file.
     std::unique_ptr<TextFile> file;
-    if (n <= kMaxSentences)
-      file = TextFile::Open(SentenceFileName(base_name, n), TextFile::Mode::kRead);
+    if (n <= kMaxSentences) file = TextFile::Open(name, TextFile::Mode::kRead);
     if (file == nullptr) {
       out << "Viimane analyysitud fail " << SentenceFileName(base_name, n - 1) << "\n";
-      return;
+      return true;
     }
     tally.StartFile();
-    if (!file->GetLine(line, kSentenceLineCapacity)) return;  // the sentence line
+    if (!file->GetLine(line, kSentenceLineCapacity)) {  // the sentence line
+      return !EndedInReadError(*file, name, out);
+    }
     while (file->GetLine(line, kPhonemeLineCapacity)) tally.CountLine(ReadPhonemeLineColumns(line));
+    if (EndedInReadError(*file, name, out)) return false;
     tally.EndFile();
   }
 }
@@ -60,7 +66,9 @@ int RunBrentally(std::string_view text_name, std::ostream& out) {
   }
 
   auto tally = std::make_unique<Tally>();
-  ScanSentenceFiles(TextBaseName(stem), *tally, out);
+  // Counts of a scan cut short would pass for the text's: the reports then
+  // stay empty.
+  if (!ScanSentenceFiles(TextBaseName(stem), *tally, out)) return kBrentallyFailure;
 
   WriteTextReport(*text_report, text_name, *tally);
   WriteCsvReport(*csv_report, text_name, *tally);

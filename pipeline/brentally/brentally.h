@@ -24,7 +24,8 @@ inline constexpr int kBrentallyFailure = -1;
 
 // Runs brentally on one text in the working directory; messages go to
 // `out`. Returns the exit code: 0 after both reports are written, -1 when a
-// report cannot be created or written, or the name is too long.
+// report cannot be created or written, a sentence file cannot be read (the
+// reports are then left empty), or the name is too long.
 int RunBrentally(std::string_view text_name, std::ostream& out);
 
 // The program: `brentally NAME`; further arguments are ignored. Without a

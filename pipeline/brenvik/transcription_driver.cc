@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 
 #include "pipeline/brenvik/word_list.h"
 #include "pipeline/common/file_names.h"
 #include "pipeline/common/marker_line.h"
+#include "pipeline/common/read_error.h"
 #include "platform/cp1257.h"
 #include "platform/files.h"
 
@@ -48,11 +50,12 @@ int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library)
   std::string lines_out;
   std::string too_long;
   for (;;) {
-    if (!ReadSourceLine(source, line)) return kStreamDone;
+    if (!ReadSourceLine(source, line)) return source.HasError() ? kStreamReadError : kStreamDone;
     suur = line;
     bool end_of_text = false;
     while (suur.size() < kChunkThreshold) {
       if (!ReadSourceLine(source, line)) {
+        if (source.HasError()) return kStreamReadError;
         end_of_text = true;
         break;
       }
@@ -86,7 +89,9 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
   std::string bff;  // the earlier line
   std::string bf;   // the later line
   if (!in->GetLine(bff, kMergeReadSize)) {
-    std::printf("Fail %s tyhi fail\n", list_name.c_str());
+    if (!pipeline::EndedInReadError(*in, list_name, std::cout)) {
+      std::printf("Fail %s tyhi fail\n", list_name.c_str());
+    }
     return kExitFailure;
   }
   for (;;) {
@@ -103,12 +108,13 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     out->Write(bff);
     bff.swap(bf);
   }
+  const bool read_failed = pipeline::EndedInReadError(*in, list_name, std::cout);
   in->Close();
   if (!out->Close()) {
     ReportWriteError(merged_name);
     return kExitFailure;
   }
-  return loop_result;
+  return read_failed ? kExitFailure : loop_result;
 }
 
 int brenvik_main(int argc, char** argv, MorphologyLibrary& library) {
@@ -159,12 +165,13 @@ int brenvik_main(int argc, char** argv, MorphologyLibrary& library) {
     }
     result = analyse_stream(*source, *list, library);
     library.CloseLibraries();
+    const bool read_failed = pipeline::EndedInReadError(*source, source_name, std::cout);
     source->Close();
     if (!list->Close()) {
       ReportWriteError(list_name);
       return kExitFailure;
     }
-    if (result == kStreamStopped) return kExitFailure;
+    if (result == kStreamStopped || read_failed) return kExitFailure;
   }
 
   const std::string merged_name = base_name + std::string(pipeline::kMergedListSuffix);

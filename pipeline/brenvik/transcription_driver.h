@@ -58,17 +58,21 @@ inline constexpr int kExitFailure = -1;  // seen as 255
 inline constexpr int kStreamLibraryFailed = 0;
 inline constexpr int kStreamDone = 1;
 inline constexpr int kStreamStopped = -1;  // a token too long; message printed
+inline constexpr int kStreamReadError = -2;  // the source text could not be read to its end
 
 // Analyses the open source text into the open phonetic list, one library call
 // per chunk. kStreamDone after the whole text, kStreamLibraryFailed when the
-// library did not start (its message printed, without a newline).
+// library did not start (its message printed, without a newline),
+// kStreamReadError when a read of the source failed (no message: the caller
+// knows the file's name; the chunk that the failure cut short is not
+// analysed).
 int analyse_stream(platform::TextFile& source, platform::TextFile& list,
                    MorphologyLibrary& library);
 
 // The merge pass: copies the phonetic list `list_name` into `merged_name`,
 // writing of two consecutive marker lines only the one of higher rank (the
 // later one on equal ranks). Returns `loop_result`, or kExitFailure with a
-// message when a file cannot be opened or written or the list is empty.
+// message when a file cannot be opened, read or written or the list is empty.
 int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
                        int loop_result);
 

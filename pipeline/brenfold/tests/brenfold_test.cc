@@ -158,6 +158,24 @@ TEST_F(BrenfoldTest, StartFailures) {
   }
 }
 
+// A symlink to /proc/self/mem opens as a regular file and fails every read
+// with EIO: a read error, not an empty input.
+TEST_F(BrenfoldTest, ReadErrorOnAnInputFails) {
+  const std::pair<std::string, std::string> unreadable[] = {
+      {"tekst_hld.txt", "Viga faili analyysi_vahetulemused/tekst_hld.txt lugemisel\n"},
+      {"tekst_ela.txt", "Viga faili analyysi_vahetulemused/tekst_ela.txt lugemisel\n"},
+  };
+  for (const auto& [name, message] : unreadable) {
+    WriteInputs("%ka\n<.>\n", "Ka.\n");
+    std::filesystem::remove(folder_ + name);
+    std::filesystem::create_symlink("/proc/self/mem", folder_ + name);
+    EXPECT_EQ(Run(), -1) << name;
+    EXPECT_EQ(out_.str(), message) << name;
+    EXPECT_FALSE(SentenceExists(1)) << name;
+    std::filesystem::remove(folder_ + name);
+  }
+}
+
 TEST_F(BrenfoldTest, FirstSentenceFileThatCannotBeCreatedFails) {
   WriteInputs("%ka\n<.>\n", "Ka.\n");
   std::filesystem::create_directories(SentencePath(1));  // a folder in its place

@@ -237,6 +237,28 @@ TEST_F(BrentallyTest, EmptySentenceFileEndsTheScanQuietly) {
   EXPECT_NE(TextReportFile().find("\r\nLauseid = 1\r\n"), std::string::npos);
 }
 
+// A symlink to /proc/self/mem opens as a regular file and fails every read
+// with EIO: a read error, not an empty or missing sentence file.
+TEST_F(BrentallyTest, ReadErrorOnASentenceFileFailsAndWritesNoCounts) {
+  for (int unreadable : {1, 2}) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    WriteSentence(1, "Ka.\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n");
+    char name[40];
+    std::snprintf(name, sizeof name, "tekst_h%05i.txt", unreadable);
+    std::filesystem::remove(folder_ + name);
+    std::filesystem::create_symlink("/proc/self/mem", folder_ + name);
+    WriteSentence(3, "Ka.\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n");
+    Result r = Run("tekst");
+    EXPECT_EQ(r.exit_code, 255) << unreadable;
+    EXPECT_EQ(r.output,
+              "Viga faili analyysi_vahetulemused/" + std::string(name) + " lugemisel\n")
+        << unreadable;
+    EXPECT_EQ(TextReportFile(), "") << unreadable;
+    EXPECT_EQ(CsvReportFile(), "") << unreadable;
+  }
+}
+
 TEST_F(BrentallyTest, SentenceLongerThanTheCountersCountsOnlyInTheTotal) {
   // 150 one-phoneme words, as brenfold writes them: from word 100 on the
   // word numbers take three columns.

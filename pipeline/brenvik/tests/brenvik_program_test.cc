@@ -120,6 +120,27 @@ TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   EXPECT_EQ(ReadBytes(InFolder(dir_, "tyhi_hld.txt")), "");
 }
 
+// A symlink to /proc/self/mem opens as a regular file and fails every read
+// with EIO: a read error, not the end of the file.
+TEST_F(BrenvikProgramTest, ReadErrorOnAnInputFailsTheRun) {
+  // The source text itself; and the phonetic list, which the merge pass
+  // reads back (the empty source writes nothing into it first).
+  std::filesystem::create_symlink("/proc/self/mem", InFolder(dir_, "lugemata_ela.txt"));
+  Source("tyhi", "");
+  std::filesystem::create_symlink("/proc/self/mem", InFolder(dir_, "tyhi_hl.txt"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"lugemata", "Viga faili analyysi_vahetulemused/lugemata_ela.txt lugemisel\n"},
+      {"tyhi", "Viga faili analyysi_vahetulemused/tyhi_hl.txt lugemisel\n"},
+  };
+  for (const auto& [name, message] : cases) {
+    RunResult run = RunBrenvik(dir_, "data " + name);
+    EXPECT_EQ(run.code, 255) << name;
+    EXPECT_EQ(run.out, message) << name;
+  }
+  // A source that cannot be read is never merged.
+  EXPECT_FALSE(std::filesystem::exists(InFolder(dir_, "lugemata_hld.txt")));
+}
+
 TEST_F(BrenvikProgramTest, LongestNamesFit) {
   const std::string stem(148, 's');
   Source(stem, "Kala.\r\n");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ TEST(AnalyseStreamTest, LongLineIsReadInPiecesAndAChunkMayEndInsideIt) {
 TEST(AnalyseStreamTest, EmptyTextAndLastLineWithoutLineEnd) {
   EXPECT_TRUE(Chunks("").empty());
   EXPECT_EQ(Chunks("kala\r\nmaja"), std::vector<std::string>{"kala\nmaja"});
+}
+
+TEST(AnalyseStreamTest, ReadErrorIsNotTheEndOfTheText) {
+  TempDir dir;
+  std::filesystem::create_symlink("/proc/self/mem", dir / "source");
+  auto source = platform::TextFile::Open(dir / "source", platform::TextFile::Mode::kRead);
+  auto list = platform::TextFile::Open(dir / "list", platform::TextFile::Mode::kWrite);
+  ASSERT_NE(source, nullptr);
+  RecordingLibrary library;
+  EXPECT_EQ(analyse_stream(*source, *list, library), kStreamReadError);
+  EXPECT_TRUE(library.chunks.empty());
 }
 
 // The merge pass over a phonetic list of the given lines.
