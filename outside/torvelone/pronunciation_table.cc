@@ -42,9 +42,10 @@ std::optional<PronunciationTable> PronunciationTable::Parse(std::string_view con
 std::string PronunciationTable::MarkedForm(std::string_view word) const {
   auto found = forms_.find(std::string(word));
   if (found != forms_.end()) return found->second;
-  found = forms_.find(platform::ToLowerCp1257(word));
+  std::string lower = platform::ToLowerCp1257(word);
+  found = forms_.find(lower);
   if (found != forms_.end()) return found->second;
-  return std::string(word);
+  return lower;
 }
 
 std::vector<std::string> SplitIntoItems(std::string_view chunk, const PronunciationTable& table) {

@@ -26,8 +26,11 @@ class PronunciationTable {
   static std::optional<PronunciationTable> Parse(std::string_view contents, std::string* error);
 
   // The marked form of `word`: the entry for the word as written, else the
-  // entry for its lower-case form (Windows-1257 letter pairs), else the word
-  // itself.
+  // entry for its lower-case form (Windows-1257 letter pairs), else that
+  // lower-case form. A morphology library hands back normalised word forms,
+  // known or not; brenvik itself lowers only 'A' to 'Z', so an unknown
+  // "Üldiselt" handed on as written would reach its lists as a letter outside
+  // the phoneme alphabet.
   std::string MarkedForm(std::string_view word) const;
 
   size_t size() const { return forms_.size(); }

@@ -32,13 +32,24 @@ PronunciationTable Table(std::string_view contents) {
   return table.value_or(*PronunciationTable::Parse("", nullptr));
 }
 
-TEST(PronunciationTableTest, LooksUpAsWrittenThenLowerCasedElseKeepsTheWord) {
+TEST(PronunciationTableTest, LooksUpAsWrittenThenLowerCasedElseLowerCasesTheWord) {
   PronunciationTable table =
       Table(W("kool\tk:ool\r\n\nTallinn\tt:allinn\nõun\t:õun\nkool\tsecond\n"));
   EXPECT_EQ(table.size(), 3u);
   const std::pair<std::string, std::string> cases[] = {
-      {"kool", "k:ool"},           {"KOOL", "k:ool"},      {"Tallinn", "t:allinn"},
-      {"tallinn", "tallinn"},      {W("Õun"), W(":õun")}, {"maja", "maja"},
+      {"kool", "k:ool"},
+      {"KOOL", "k:ool"},
+      {"Tallinn", "t:allinn"},
+      {"tallinn", "tallinn"},
+      {W("Õun"), W(":õun")},
+      {"maja", "maja"},
+      // Words the table lacks come back lower-cased by the code page's
+      // letter pairs, not only A-Z.
+      {"Maja", "maja"},
+      {W("Üldiselt"), W("üldiselt")},
+      {W("VÄÄR"), W("väär")},
+      {W("ÕÄÖÜŠŽ"), W("õäöüšž")},
+      {"T12", "t12"},
   };
   for (const auto& [word, form] : cases) EXPECT_EQ(table.MarkedForm(word), form) << word;
 }
@@ -58,10 +69,10 @@ TEST(SplitIntoItemsTest, WordsAndMarkersInTextOrder) {
   PronunciationTable table = Table("kass\tk:as's\n");
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {"Kass magab.\n", {"k:as's", "magab", "<.>"}},
-      {"Ei, ei!\nJa?", {"Ei", "<,>", "ei", "<!>", "Ja", "<?>"}},
-      {"\"Tartu-Tallinn\" pal'k", {"<\">", "Tartu-Tallinn", "<\">", "pal'k"}},
+      {"Ei, ei!\nJa?", {"ei", "<,>", "ei", "<!>", "ja", "<?>"}},
+      {"\"Tartu-Tallinn\" pal'k", {"<\">", "tartu-tallinn", "<\">", "pal'k"}},
       {"pot' - a", {"pot", "<'>", "<->", "a"}},
-      {W("Šokolaad, 12 tükki..."), {W("Šokolaad"), "<,>", "12", W("tükki"), "<.>", "<.>", "<.>"}},
+      {W("Šokolaad, 12 tükki..."), {W("šokolaad"), "<,>", "12", W("tükki"), "<.>", "<.>", "<.>"}},
       {"  \r\n\t", {}},
   };
   for (const auto& [chunk, items] : cases) EXPECT_EQ(SplitIntoItems(chunk, table), items) << chunk;
