@@ -229,7 +229,8 @@ class Engine {
   // ---- Inflection (inflection.cc) ------------------------------------------
   void analyse_inflection(sanvikblokk record);
   void apply_form_row(sanvikblokk record, int row_number);
-  void inflect_with_type_list(sanvikblokk record, std::string type_list);
+  // Runs inflect_with_type for each item of a row's type list, in order.
+  void inflect_with_type_list(sanvikblokk record, const TypeItems& type_items);
   void inflect_with_type(sanvikblokk record);
 
   // ---- Word lists (word_lists.h/.cc) ----------------------------------------

@@ -60,9 +60,24 @@ TEST(FormTable, ReadingRules) {
     EXPECT_EQ(row.condition, c.condition) << c.row;
     EXPECT_EQ(row.type_list, c.type_list) << c.row;
     EXPECT_EQ(row.reference_form_code, c.form_code) << c.row;
+    EXPECT_EQ(*row.type_items, split_type_list(c.type_list)) << c.row;
   }
   EXPECT_EQ(table.row(6).ending, "");
   EXPECT_EQ(FormTable().read_lines(std::vector<std::string>(320, "a,b,,22")), 300);
+}
+
+TEST(FormTable, TypeListsSplitAtEveryComma) {
+  struct Case {
+    const char* list;
+    TypeItems items;
+  } cases[] = {
+      {"", {""}},
+      {"22", {"22"}},
+      {"22,01u,17", {"22", "01u", "17"}},
+      {"22,", {"22", ""}},
+      {",,41", {"", "", "41"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split_type_list(c.list), c.items) << c.list;
 }
 
 TEST(FormTable, ReferencesForwardBackwardAndUnresolved) {
@@ -84,6 +99,13 @@ TEST(FormTable, ReferencesForwardBackwardAndUnresolved) {
   EXPECT_EQ(table.row(5).type_list, "22,01");
   EXPECT_EQ(table.row(6).type_list, "17");
   EXPECT_EQ(table.row(8).type_list, "=zz,sg tr");
+  // The items follow the resolved lists; an unresolved row keeps the items
+  // of its reference text.
+  EXPECT_EQ(*table.row(2).type_items, (TypeItems{"22", "01"}));
+  EXPECT_EQ(*table.row(3).type_items, (TypeItems{"02"}));
+  EXPECT_EQ(*table.row(5).type_items, (TypeItems{"22", "01"}));
+  EXPECT_EQ(*table.row(6).type_items, (TypeItems{"17"}));
+  EXPECT_EQ(*table.row(8).type_items, (TypeItems{"=zz", "sg tr"}));
   EXPECT_EQ(table.row(8).reference_form_code, "sg tr");
   EXPECT_EQ(table.row(9).reference_form_code, "ks");
   EXPECT_EQ(unresolved, (std::vector<std::string>{"zz", "ks"}));
