@@ -153,6 +153,10 @@ class Engine {
 
   // ---- Output codes (output_codes.cc) --------------------------------------
   OutputCodes output_codes;
+  // Set when "fcodes.ini" was found but could not be read: `output_codes`
+  // then keeps its presets, and the form codes of "form2.exc" stay
+  // unconverted, so no sorted exception file is written from them.
+  bool output_codes_read_failed = false;
   void load_output_codes();
   std::string convert_code_for_form(std::string_view code, int form) const;
   void convert_line_codes(std::string& line) const;
