@@ -153,6 +153,10 @@ class Engine {
 
   // ---- Output codes (output_codes.cc) --------------------------------------
   OutputCodes output_codes;
+  // Set when "fcodes.ini" was found but could not be read: `output_codes`
+  // then keeps its presets, and the form codes of "form2.exc" stay
+  // unconverted, so no sorted exception file is written from them.
+  bool output_codes_read_failed = false;
   void load_output_codes();
   std::string convert_code_for_form(std::string_view code, int form) const;
   void convert_line_codes(std::string& line) const;
@@ -229,7 +233,8 @@ class Engine {
   // ---- Inflection (inflection.cc) ------------------------------------------
   void analyse_inflection(sanvikblokk record);
   void apply_form_row(sanvikblokk record, int row_number);
-  void inflect_with_type_list(sanvikblokk record, std::string type_list);
+  // Runs inflect_with_type for each item of a row's type list, in order.
+  void inflect_with_type_list(sanvikblokk record, const TypeItems& type_items);
   void inflect_with_type(sanvikblokk record);
 
   // ---- Word lists (word_lists.h/.cc) ----------------------------------------

@@ -172,11 +172,13 @@ bool FormExceptions::excluded(std::string_view form_code, std::string_view lemma
   return false;
 }
 
-std::string FormExceptions::sorted_file_contents() const {
+std::optional<std::string> FormExceptions::sorted_file_contents() const {
   std::string contents;
   for (int n = 1; n <= filled_; ++n) {
-    if (row(n).lemma.empty()) continue;
-    contents += sorted_line(row(n));
+    if (row(n).lemma.empty()) return std::nullopt;
+    const std::string line = sorted_line(row(n));
+    if (!reads_back_as_written(row(n), line, parse_sorted_line)) return std::nullopt;
+    contents += line;
     contents += "\r\n";
   }
   return contents;

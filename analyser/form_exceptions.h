@@ -2,16 +2,21 @@
 // regular analyses they exclude. The rows come from "form.exc" (source rows)
 // and "form2.exc" (rows written as analysis lines), kept sorted by word form
 // while they are read, and are stored in the sorted file "form.srt", which
-// later loads read instead. Inflection (inflection.cc) looks a word up here
-// before it tries the ending table (form_table.h).
+// later loads read instead (written only from sources read whole, and only
+// when every row reads back from it unchanged). Inflection (inflection.cc)
+// looks a word up here before it tries the ending table (form_table.h).
 #ifndef ANALYSER_FORM_EXCEPTIONS_H_
 #define ANALYSER_FORM_EXCEPTIONS_H_
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analyser/apostrophe_endings.h"
+#include "platform/data_lines.h"
 
 namespace sanvik {
 
@@ -22,6 +27,8 @@ struct yxtype {
   std::string key;         // the word form the row analyses
   std::string form_code;
   char flag = '\0';        // '*' makes an exclusion row
+
+  bool operator==(const yxtype&) const = default;
 };
 
 // The three codes of one "fcodes.ini" row that turn the codes of a
@@ -80,9 +87,15 @@ class FormExceptions {
   bool excluded(std::string_view form_code, std::string_view lemma,
                 std::string_view type_code) const;
 
-  // The sorted file's contents: one line per row with a lemma, CR LF after
-  // each.
-  std::string sorted_file_contents() const;
+  // The sorted file's contents: one line per row, CR LF after each; nullopt
+  // when some row cannot be stored so that a later load reads it back as it
+  // is here (reads_back_as_written). A field holding a comma, CR or LF, a
+  // type code beginning with 0x1A (the line would end the file), or a first
+  // or last byte of the line that trimming takes off does not fit the line
+  // format; a row without a lemma is never written, yet here it ends every
+  // scan. Such a table is kept in memory only, and the next load builds it
+  // from the sources again.
+  std::optional<std::string> sorted_file_contents() const;
 
   // Rows numbered from 1.
   const yxtype& row(int n) const { return (*rows_)[n - 1]; }
@@ -96,6 +109,18 @@ class FormExceptions {
 // into a temporary file beside it, then renamed over `path`. On any failure
 // the temporary file is removed and `path` is left as it was; answers false.
 bool write_file_atomically(const std::string& path, std::string_view contents);
+
+// Whether `row`, stored in a sorted file as `line` (its serialisation,
+// without a line end) with CR LF after it, comes back as the same row at a
+// later load: the line read by the data-file rules (data_lines.h: LF ends a
+// line, CR is dropped, 0x1A at a line's start ends the file) must come back
+// as exactly one line, and `parse` of that line trimmed (trim_data_line)
+// must equal `row`. Sorted files are written only when every row passes.
+template <typename Row, typename Parse>
+bool reads_back_as_written(const Row& row, const std::string& line, Parse parse) {
+  const std::vector<std::string> back = platform::SplitDataLines(line + "\r\n");
+  return back.size() == 1 && parse(trim_data_line(back[0])) == row;
+}
 
 }  // namespace sanvik
 

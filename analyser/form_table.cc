@@ -16,6 +16,16 @@ std::string take_comma_field(std::string& rest) {
 
 }  // namespace
 
+TypeItems split_type_list(std::string_view type_list) {
+  TypeItems items;
+  for (;;) {
+    const size_t comma = type_list.find(',');
+    items.emplace_back(type_list.substr(0, comma));
+    if (comma == std::string_view::npos) return items;
+    type_list.remove_prefix(comma + 1);
+  }
+}
+
 int FormTable::read_lines(const std::vector<std::string>& lines) {
   int filled = 0;
   for (const std::string& raw : lines) {
@@ -29,6 +39,7 @@ int FormTable::read_lines(const std::vector<std::string>& lines) {
     row.condition = take_comma_field(rest);
     row.reference_form_code = row.form_code;
     row.type_list = rest;
+    row.type_items = std::make_shared<const TypeItems>(split_type_list(row.type_list));
   }
   for (int n = filled; n < kCapacity; ++n) rows_[n].ending.clear();
   return filled;
@@ -57,6 +68,7 @@ std::vector<std::string> FormTable::resolve_references() {
     }
     if (target != nullptr) {
       row.type_list = target->type_list;
+      row.type_items = target->type_items;
     } else {
       unresolved.push_back(target_ending);
     }

@@ -6,10 +6,18 @@
 #define ANALYSER_FORM_TABLE_H_
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sanvik {
+
+// The type items of one type list: the texts between its commas, so a list
+// with k commas has k + 1 items (the empty list one empty item).
+using TypeItems = std::vector<std::string>;
+
+TypeItems split_type_list(std::string_view type_list);
 
 struct formtyyp {
   std::string ending;               // "0": the stem is the whole word
@@ -17,6 +25,11 @@ struct formtyyp {
   std::string condition;            // stem-end condition; empty fits every stem
   std::string reference_form_code;  // used while references are resolved
   std::string type_list;            // comma-separated type items
+  // `type_list` split once, when the table is read: inflection walks these
+  // for every word whose split fits the row, and splitting a long list anew
+  // each time would cost its length for every item. A row that refers to
+  // another shares that row's items rather than holding a copy.
+  std::shared_ptr<const TypeItems> type_items = std::make_shared<const TypeItems>();
 };
 
 class FormTable {
@@ -29,15 +42,15 @@ class FormTable {
   // starts no comment here); a line beginning with ',' is read with "0" in
   // front. The ending, form code and condition are each the text before the
   // next comma, taken off with it; with no comma left the field is empty and
-  // the text stays for the next one. The type list is what remains.
-  // Answers the number of rows filled.
+  // the text stays for the next one. The type list is what remains, and is
+  // split into its items. Answers the number of rows filled.
   int read_lines(const std::vector<std::string>& lines);
 
   // Replaces every reference type list ("=ending,form code", "=,form code"
   // for the ending "0") by the type list that the first row with that ending
   // and form code holds at that moment, rows 1 to 300 in order. Answers the
   // target ending of every reference that found no row, in order; such a row
-  // keeps its reference text as its type list.
+  // keeps its reference text as its type list (and that text's items).
   std::vector<std::string> resolve_references();
 
   // Rows numbered from 1; readers stop at the first row with an empty ending.

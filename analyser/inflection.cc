@@ -51,16 +51,13 @@ void Engine::apply_form_row(sanvikblokk record, int row_number) {
   const formtyyp& row = form_table.row(row_number);
   record.form_code = row.form_code;
   if (match_stem_end_any(record.stem, row.condition)) {
-    inflect_with_type_list(record, row.type_list);
+    inflect_with_type_list(record, *row.type_items);
   }
 }
 
-void Engine::inflect_with_type_list(sanvikblokk record, std::string type_list) {
-  type_list += ',';
-  while (!type_list.empty()) {
-    size_t comma = type_list.find(',');
-    record.type_item = type_list.substr(0, comma);
-    type_list.erase(0, comma + 1);
+void Engine::inflect_with_type_list(sanvikblokk record, const TypeItems& type_items) {
+  for (const std::string& item : type_items) {
+    record.type_item = item;
     inflect_with_type(record);
   }
 }

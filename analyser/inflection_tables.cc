@@ -59,8 +59,9 @@ void Engine::build_form_exceptions() {
   if (source.empty()) return;
   // A source that is found but cannot be read gives an empty table, and no
   // sorted file is written from it: that file would stand in for the
-  // sources at every later load.
-  bool complete = true;
+  // sources at every later load. The same holds for "fcodes.ini", whose
+  // codes convert those of "form2.exc".
+  bool complete = !output_codes_read_failed;
   std::optional<std::vector<std::string>> lines = platform::ReadDataLines(source);
   if (!lines) complete = false;
   for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
@@ -85,10 +86,12 @@ void Engine::build_form_exceptions() {
     }
   }
   log_capacity(FormExceptions::kCapacity, form_exceptions.filled());
-  // Written whole or not at all; when it cannot be written, the next load
-  // builds the table from the sources again and nothing else changes.
-  if (complete) {
-    write_file_atomically(sorted_file_path(source), form_exceptions.sorted_file_contents());
+  // Written whole or not at all, and only when every row will read back as
+  // it is here; otherwise the next load builds the table from the sources
+  // again and nothing else changes.
+  if (!complete) return;
+  if (std::optional<std::string> contents = form_exceptions.sorted_file_contents()) {
+    write_file_atomically(sorted_file_path(source), *contents);
   }
 }
 

@@ -37,12 +37,16 @@ void Engine::load_output_codes() {
   for (auto& row : output_codes.cells) {
     for (std::string& cell : row) cell = OutputCodes::kPreset;
   }
+  output_codes_read_failed = false;
   const std::string path = resolve_data_file("fcodes.ini");
   if (path.empty()) return;
   fcodes_loaded = 1;
-  // A file found but unreadable counts as empty.
+  // A file found but unreadable counts as empty, and the failure is kept.
   const auto lines = platform::ReadDataLines(path);
-  if (!lines) return;
+  if (!lines) {
+    output_codes_read_failed = true;
+    return;
+  }
   int filled = 0;
   for (const std::string& raw : *lines) {
     if (filled == OutputCodes::kFileRows) break;

@@ -1,6 +1,7 @@
 // Tests of the three inflection tables read from their lines: "yla-tab.",
 // "form-tab." with its references, and the form exceptions from "form.exc",
 // "form2.exc" and the sorted file, with their lookups.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,24 @@ TEST(FormTable, ReadingRules) {
     EXPECT_EQ(row.condition, c.condition) << c.row;
     EXPECT_EQ(row.type_list, c.type_list) << c.row;
     EXPECT_EQ(row.reference_form_code, c.form_code) << c.row;
+    EXPECT_EQ(*row.type_items, split_type_list(c.type_list)) << c.row;
   }
   EXPECT_EQ(table.row(6).ending, "");
   EXPECT_EQ(FormTable().read_lines(std::vector<std::string>(320, "a,b,,22")), 300);
+}
+
+TEST(FormTable, TypeListsSplitAtEveryComma) {
+  struct Case {
+    const char* list;
+    TypeItems items;
+  } cases[] = {
+      {"", {""}},
+      {"22", {"22"}},
+      {"22,01u,17", {"22", "01u", "17"}},
+      {"22,", {"22", ""}},
+      {",,41", {"", "", "41"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split_type_list(c.list), c.items) << c.list;
 }
 
 TEST(FormTable, ReferencesForwardBackwardAndUnresolved) {
@@ -84,6 +100,13 @@ TEST(FormTable, ReferencesForwardBackwardAndUnresolved) {
   EXPECT_EQ(table.row(5).type_list, "22,01");
   EXPECT_EQ(table.row(6).type_list, "17");
   EXPECT_EQ(table.row(8).type_list, "=zz,sg tr");
+  // The items follow the resolved lists; an unresolved row keeps the items
+  // of its reference text.
+  EXPECT_EQ(*table.row(2).type_items, (TypeItems{"22", "01"}));
+  EXPECT_EQ(*table.row(3).type_items, (TypeItems{"02"}));
+  EXPECT_EQ(*table.row(5).type_items, (TypeItems{"22", "01"}));
+  EXPECT_EQ(*table.row(6).type_items, (TypeItems{"17"}));
+  EXPECT_EQ(*table.row(8).type_items, (TypeItems{"=zz", "sg tr"}));
   EXPECT_EQ(table.row(8).reference_form_code, "sg tr");
   EXPECT_EQ(table.row(9).reference_form_code, "ks");
   EXPECT_EQ(unresolved, (std::vector<std::string>{"zz", "ks"}));
@@ -207,7 +230,51 @@ TEST(FormExceptions, AnEmptyLemmaEndsTheScans) {
   table.insert_sorted(parse_form_exc_line("22_S"));  // empty key and lemma: sorts first
   EXPECT_TRUE(table.find("kala").empty());
   EXPECT_FALSE(table.excluded("sg n", "kala", "22_S"));
-  EXPECT_EQ(table.sorted_file_contents(), "22_S,kala,kala,kala,sg n,!\r\n");
+  // The row ends every scan here but is never written: no sorted file could
+  // answer as this table does.
+  EXPECT_FALSE(table.sorted_file_contents().has_value());
+}
+
+TEST(FormExceptions, SortedFileHoldsOnlyRowsThatReadBack) {
+  const yxtype plain = parse_form_exc_line("22_S,kala,kal[u,pl p,!");
+  struct Case {
+    const char* what;
+    std::string yxtype::*field;  // null: the flag
+    std::string value;
+    char flag;
+    bool storable;
+  } cases[] = {
+      {"plain", &yxtype::lemma, "kala", '!', true},
+      {"empty fields", &yxtype::shown_stem, "", '!', true},
+      {"comma flag", &yxtype::form_code, "", ',', true},
+      {"no flag", nullptr, "", '\0', true},
+      {"0x1A inside a line", &yxtype::lemma, "\x1A" "kala", '!', true},
+      {"0x1A starts the line", &yxtype::type_code, "\x1A" "22_S", '!', false},
+      {"comma in type code", &yxtype::type_code, "22_S,x", '!', false},
+      {"comma in lemma", &yxtype::lemma, "ka,la", '!', false},
+      {"comma in shown stem", &yxtype::shown_stem, "k,al", '!', false},
+      {"comma in key", &yxtype::key, "kalu,x", '!', false},
+      {"comma in form code", &yxtype::form_code, "pl,p", '!', false},
+      {"CR", &yxtype::key, "ka\rlu", '!', false},
+      {"LF", &yxtype::shown_stem, "ka\nl", '!', false},
+      {"blank before the type code", &yxtype::type_code, " 22_S", '!', false},
+      {"blank flag", nullptr, "", ' ', false},
+      {"no lemma", &yxtype::lemma, "", '!', false},
+  };
+  for (const Case& c : cases) {
+    yxtype row = plain;
+    if (c.field != nullptr) row.*c.field = c.value;
+    row.flag = c.flag;
+    FormExceptions table;
+    table.insert_sorted(parse_form_exc_line("17_S,elu,ellu,sg ill,!"));
+    table.insert_sorted(row);
+    std::optional<std::string> contents = table.sorted_file_contents();
+    EXPECT_EQ(contents.has_value(), c.storable) << c.what;
+    if (contents) {
+      EXPECT_EQ(*contents, sorted_line(table.row(1)) + "\r\n" + sorted_line(table.row(2)) + "\r\n")
+          << c.what;
+    }
+  }
 }
 
 TEST(FormExceptions, ExclusionRows) {

@@ -56,6 +56,28 @@ class InflectionTest : public ::testing::Test {
 
   void Write(const std::string& name, const std::string& text) { WriteBytes(dir_ / name, text); }
 
+  // Makes every read of `name` fail with an I/O error: /proc/self/mem is a
+  // regular file that opens but cannot be read from its start.
+  void MakeUnreadable(const std::string& name) {
+    std::filesystem::remove(dir_ / name);
+    std::filesystem::create_symlink("/proc/self/mem", dir_ / name);
+  }
+
+  void RemoveAll() {
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+  }
+
+  // The lines inflection writes for each word, one answer per word.
+  std::vector<std::vector<std::string>> Answers(const std::vector<std::string>& words) {
+    std::vector<std::vector<std::string>> answers;
+    for (const std::string& word : words) answers.push_back(Inflect(word));
+    return answers;
+  }
+
+  bool SortedFileExists() const { return std::filesystem::exists(dir_ / "form.srt"); }
+
   TempDir dir_;
   testing::FakeServices services_;
   std::unique_ptr<Engine> engine_;
@@ -271,6 +293,86 @@ TEST_F(InflectionTest, UnwritableSortedFileChangesNothingElse) {
   }
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"form.exc", "form.srt"}));
+}
+
+// The sources of the exception table: a row of "form.exc", and a row of
+// "form2.exc" whose form-2 code "fcodes.ini" converts.
+constexpr char kExceptionCodes[] = "PlP,Pl.Part,pl_p,mitmuse osastav\n";
+constexpr char kFormExc[] = "17_S,kala,kal[u,pl_p,!\n";
+constexpr char kForm2Exc[] = "mehi =meh  (PlP  >mees !22_S\n";
+
+TEST_F(InflectionTest, ReadErrorInASourceWritesNoSortedFile) {
+  const std::vector<std::string> words = {"kalu", "mehi"};
+  const std::vector<std::vector<std::string>> sound = {{"kalu =kal  (pl_p  >kala !17_S"},
+                                                       {"mehi =meh  (pl_p  >mees !22_S"}};
+  struct Case {
+    const char* unreadable;
+    std::vector<std::vector<std::string>> answers;  // while it cannot be read
+  } cases[] = {
+      // Unconverted codes must not outlive the read error.
+      {"fcodes.ini", {sound[0], {"mehi =meh  (PlP  >mees !22_S"}}},
+      {"form.exc", {{}, sound[1]}},
+      {"form2.exc", {sound[0], {}}},
+  };
+  for (const Case& c : cases) {
+    RemoveAll();
+    Write("fcodes.ini", kExceptionCodes);
+    Write("form.exc", kFormExc);
+    Write("form2.exc", kForm2Exc);
+    MakeUnreadable(c.unreadable);
+    Load();
+    EXPECT_EQ(engine_->output_codes_read_failed, std::string(c.unreadable) == "fcodes.ini");
+    EXPECT_EQ(Answers(words), c.answers) << c.unreadable;
+    EXPECT_FALSE(SortedFileExists()) << c.unreadable;
+    Load();
+    EXPECT_EQ(Answers(words), c.answers) << c.unreadable;
+
+    // Once the file reads again, the table and the sorted file are sound.
+    std::filesystem::remove(dir_ / c.unreadable);
+    Write(c.unreadable, c.unreadable == std::string("fcodes.ini") ? kExceptionCodes
+                        : c.unreadable == std::string("form.exc") ? kFormExc
+                                                                  : kForm2Exc);
+    Load();
+    EXPECT_FALSE(engine_->output_codes_read_failed);
+    EXPECT_TRUE(SortedFileExists()) << c.unreadable;
+    Load();
+    EXPECT_EQ(Answers(words), sound) << c.unreadable;
+  }
+}
+
+TEST_F(InflectionTest, RowsTheSortedFileCannotHoldKeepItUnwritten) {
+  struct Case {
+    const char* what;
+    std::string form_exc;
+    std::string form2_exc;
+    std::vector<std::string> words;
+    bool written;
+  } cases[] = {
+      {"every row fits", kFormExc, kForm2Exc, {"kalu", "mehi"}, true},
+      // The line of "mehi" would end the file before "teed".
+      {"type code beginning with 0x1A", std::string(kFormExc) + "22_S,tee,teed,pl_n,!\n",
+       "mehi =meh  (PlP  >mees !\x1A" "22_S\n", {"kalu", "mehi", "teed"}, false},
+      {"comma in the key", kFormExc, "mehi,x =meh  (PlP  >mees !22_S\n", {"mehi", "mehi,x"},
+       false},
+      {"comma in the type code", kFormExc, "mehi =meh  (PlP  >mees !22_S,x\n", {"mehi", "meh"},
+       false},
+      {"blank before the type code", kFormExc, "mehi =meh  (PlP  >mees ! 22_S\n", {"mehi"},
+       false},
+      // A row without a lemma sorts first and ends every lookup.
+      {"row without a lemma", std::string(kFormExc) + "02_S\n", kForm2Exc, {"kalu", "mehi"},
+       false},
+  };
+  for (const Case& c : cases) {
+    RemoveAll();
+    Write("fcodes.ini", kExceptionCodes);
+    Write("form.exc", c.form_exc);
+    Write("form2.exc", c.form2_exc);
+    Load();
+    const std::vector<std::vector<std::string>> first = Answers(c.words);
+    EXPECT_EQ(SortedFileExists(), c.written) << c.what;
+    Load();
+    EXPECT_EQ(Answers(c.words), first) << c.what;
+  }
 }
 
 }  // namespace
