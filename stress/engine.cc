@@ -119,7 +119,10 @@ void QuolderEngine::add_trace_line(std::initializer_list<std::string_view> piece
   if (!trace_can_grow()) return;
   size_t used = answer_floor() + kLineEnd.size();
   size_t room = answer_limit_ > used ? answer_limit_ - used : 0;
+  size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
   std::string line;
+  line.reserve(length < room ? length : room);
   for (std::string_view piece : pieces) AppendWithin(line, piece, room);
   trace_bytes_ += kLineEnd.size() + line.size();
   trace_lines_.push_back(std::move(line));
@@ -155,8 +158,14 @@ void QuolderEngine::apply_rules(std::string word, int n, std::string hyphenated,
                                 const std::string& code) {
   // The word is the same for the whole call, so these three name the
   // application; a repeat can only add trace lines.
-  std::string key = std::to_string(n) + '\n' + hyphenated + '\n' + code;
-  bool repeat = !applied_rules_.insert(std::move(key)).second;
+  bool repeat = false;
+  for (const RuleApplication& earlier : applied_rules_) {
+    if (earlier.n == n && earlier.code == code && earlier.hyphenated == hyphenated) {
+      repeat = true;
+      break;
+    }
+  }
+  if (!repeat) applied_rules_.push_back({n, hyphenated, code});
   bool forms_open = !exception_found_ && !repeat && forms_can_grow();
   if (!forms_open && !trace_can_grow()) return;
 

@@ -7,7 +7,6 @@
 #define STRESS_ENGINE_H_
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -105,8 +104,13 @@ class QuolderEngine {
   std::vector<std::string> trace_lines_;
   size_t trace_bytes_ = 0;  // the trace lines with a CR LF before each
   size_t shown_types_bytes_ = 0;
-  // (syllable count, syllabified form, code) of every rule application so far.
-  std::set<std::string> applied_rules_;
+  // The arguments of every rule application so far in this call.
+  struct RuleApplication {
+    int n;
+    std::string hyphenated;
+    std::string code;
+  };
+  std::vector<RuleApplication> applied_rules_;
   bool exception_found_ = false;
 };
 

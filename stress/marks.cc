@@ -57,12 +57,9 @@ std::optional<int> ParseMarkNumber(std::string_view text) {
 // of `lead` or at the front of `tail`.
 class MarkedForm {
  public:
+  // `form` must outlive the object.
   MarkedForm(const common::CharClassTable& classes, std::string_view form)
-      : classes_(classes), form_(form), gaps_(form.size()) {
-    for (size_t i = 0; i < form.size(); ++i) {
-      if (form[i] == '-') hyphens_.push_back(i);
-    }
-  }
+      : classes_(classes), form_(form) {}
 
   // Applies one mark. False when the mark makes the form empty (an empty
   // mark, 99 or no number, a syllable the form does not have).
@@ -77,33 +74,32 @@ class MarkedForm {
     if (n == kNoMark) return false;
     if (n <= 0) return true;
 
-    // Syllable n, counted from the end, starts after the n-th hyphen from
-    // the end; with one hyphen fewer it is the first syllable.
-    size_t start;
-    size_t syllables = hyphens_.size() + 1;
-    if (static_cast<size_t>(n) < syllables) {
-      start = hyphens_[hyphens_.size() - n] + 1;
-    } else if (static_cast<size_t>(n) == syllables) {
-      start = 0;
-    } else {
-      return false;
+    // Walk left over the hyphens to the start of syllable n (counted from
+    // the end); marks are never hyphens, so the form's own bytes suffice.
+    size_t start = 0;
+    for (size_t i = form_.size(); i-- > 0;) {
+      if (form_[i] == '-' && --n == 0) {
+        start = i + 1;
+        break;
+      }
     }
+    if (n > 1) return false;
 
     // The vowel may lie in a later syllable when this one has none.
     for (size_t g = start; g < form_.size(); ++g) {
-      Gap& gap = gaps_[g];
-      if (!gap.tail.empty()) {
+      if (!gaps_.empty() && !gaps_[g].tail.empty()) {
         // The vowel is the gap's first vowel mark; after it comes the next
         // mark of the tail, or the form's own byte.
-        char next = gap.tail.size() >= 2 ? gap.tail[gap.tail.size() - 2] : form_[g];
-        if (mark_char == kBackquoteMark && next == gap.tail.back()) return true;
-        PutBeforeFirstVowelMark(gap, mark_char);
+        const std::string& tail = gaps_[g].tail;
+        char next = tail.size() >= 2 ? tail[tail.size() - 2] : form_[g];
+        if (mark_char == kBackquoteMark && next == tail.back()) return true;
+        PutBeforeFirstVowelMark(g, mark_char);
         return true;
       }
       if (IsVowel(classes_, form_[g])) {
         std::optional<char> next = CharAfter(g);
         if (mark_char == kBackquoteMark && next == form_[g]) return true;
-        PutBeforeFirstVowelMark(gap, mark_char);
+        PutBeforeFirstVowelMark(g, mark_char);
         return true;
       }
     }
@@ -112,13 +108,15 @@ class MarkedForm {
 
   // The form with every mark in place.
   std::string Text() const {
+    if (gaps_.empty()) return std::string(form_);
     size_t length = form_.size();
     for (const Gap& gap : gaps_) length += gap.lead.size() + gap.tail.size();
     std::string text;
     text.reserve(length);
     for (size_t g = 0; g < form_.size(); ++g) {
-      text += gaps_[g].lead;
-      text.append(gaps_[g].tail.rbegin(), gaps_[g].tail.rend());
+      const Gap& gap = gaps_[g];
+      if (!gap.lead.empty()) text += gap.lead;
+      if (!gap.tail.empty()) text.append(gap.tail.rbegin(), gap.tail.rend());
       text.push_back(form_[g]);
     }
     return text;
@@ -130,28 +128,32 @@ class MarkedForm {
     std::string tail;  // the first vowel mark and all after it, reversed
   };
 
-  // In front of the gap's first vowel mark, or at its end when it has none.
-  void PutBeforeFirstVowelMark(Gap& gap, char mark_char) {
+  // Into the gap before the form's byte `g`: in front of its first vowel
+  // mark, or at its end when it has none.
+  void PutBeforeFirstVowelMark(size_t g, char mark_char) {
+    if (gaps_.empty()) gaps_.resize(form_.size());
     if (IsVowel(classes_, mark_char)) {
-      gap.tail.push_back(mark_char);
+      gaps_[g].tail.push_back(mark_char);
     } else {
-      gap.lead.push_back(mark_char);
+      gaps_[g].lead.push_back(mark_char);
     }
   }
 
   // The character after the form's own byte `i` in the marked text.
   std::optional<char> CharAfter(size_t i) const {
     if (i + 1 >= form_.size()) return std::nullopt;
-    const Gap& gap = gaps_[i + 1];
-    if (!gap.lead.empty()) return gap.lead.front();
-    if (!gap.tail.empty()) return gap.tail.back();
+    if (!gaps_.empty()) {
+      const Gap& gap = gaps_[i + 1];
+      if (!gap.lead.empty()) return gap.lead.front();
+      if (!gap.tail.empty()) return gap.tail.back();
+    }
     return form_[i + 1];
   }
 
   const common::CharClassTable& classes_;
-  std::string form_;
-  std::vector<size_t> hyphens_;  // positions of the form's '-', in order
-  std::vector<Gap> gaps_;        // gaps_[i] stands before form_[i]
+  std::string_view form_;
+  // gaps_[i] stands before form_[i]; made with the first mark put in.
+  std::vector<Gap> gaps_;
 };
 
 }  // namespace
