@@ -18,15 +18,24 @@ std::string PathOf(const std::string& folder, const char* name) {
 
 // The suffix that verbs of the "ma" infinitive get back after marking.
 constexpr std::string_view kMaSuffix = "-ma";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Appends as much of `piece` as keeps `text` within `limit` bytes.
+void AppendWithin(std::string& text, std::string_view piece, size_t limit) {
+  size_t room = limit > text.size() ? limit - text.size() : 0;
+  text.append(piece.substr(0, room));
+}
 
 }  // namespace
 
-QuolderEngine::QuolderEngine(OutsideLibraries& outside)
-    : outside_(outside), char_classes_(common::kQuolderReader) {}
+QuolderEngine::QuolderEngine(OutsideLibraries& outside, size_t answer_limit)
+    : outside_(outside), answer_limit_(answer_limit), char_classes_(common::kQuolderReader) {}
 
 std::optional<std::string> QuolderEngine::Start(const std::string& folder) {
   result_forms_.clear();
+  form_set_.clear();
   trace_lines_.clear();
+  applied_rules_.clear();
   exception_found_ = false;
 
   char_classes_.ApplyPresets();
@@ -51,7 +60,11 @@ std::optional<std::string> QuolderEngine::Start(const std::string& folder) {
 
 std::string QuolderEngine::process_word(std::string_view input) {
   result_forms_.clear();
+  form_set_.clear();
+  forms_bytes_ = 0;
   trace_lines_.clear();
+  trace_bytes_ = 0;
+  applied_rules_.clear();
   exception_found_ = false;
 
   std::string word;
@@ -64,38 +77,55 @@ std::string QuolderEngine::process_word(std::string_view input) {
     word = std::string(input);
     shown_types = detect_types(word);
   }
+  shown_types_bytes_ = shown_types.size();
 
   for (const std::string& part : SplitKeepingEmpty(strip_type_letters(shown_types), '|')) {
+    // Once no form can be added (an exception entry was found, or the forms
+    // fill the answer) and no trace line can show, the answer is complete.
+    if ((exception_found_ || !forms_can_grow()) && !trace_can_grow()) break;
     process_type(word, part);
   }
 
-  // Keep the first occurrence of every form, in order.
-  std::vector<std::string> unique_forms;
-  for (std::string& form : result_forms_) {
-    bool seen = false;
-    for (const std::string& kept : unique_forms) {
-      if (kept == form) {
-        seen = true;
-        break;
-      }
-    }
-    if (!seen) unique_forms.push_back(std::move(form));
-  }
-  result_forms_ = std::move(unique_forms);
-
   std::string answer;
   for (const std::string& form : result_forms_) {
-    if (!answer.empty()) answer.push_back('|');
-    answer += form;
+    if (!answer.empty()) AppendWithin(answer, "|", answer_limit_);
+    AppendWithin(answer, form, answer_limit_);
   }
-  if (answer.empty()) answer.push_back('#');
-  answer.push_back(' ');
-  answer += shown_types;
+  if (answer.empty()) AppendWithin(answer, "#", answer_limit_);
+  AppendWithin(answer, " ", answer_limit_);
+  AppendWithin(answer, shown_types, answer_limit_);
   for (const std::string& line : trace_lines_) {
-    answer += "\r\n";
-    answer += line;
+    AppendWithin(answer, kLineEnd, answer_limit_);
+    AppendWithin(answer, line, answer_limit_);
   }
   return answer;
+}
+
+size_t QuolderEngine::answer_floor() const {
+  // The forms part shows "#" while it is empty.
+  size_t forms_part = forms_bytes_ > 0 ? forms_bytes_ : 1;
+  return forms_part + 1 + shown_types_bytes_ + trace_bytes_;
+}
+
+void QuolderEngine::add_form(std::string form) {
+  if (!forms_can_grow() || form_set_.count(form) != 0) return;
+  // The forms are joined by '|', and the first non-empty text needs none.
+  forms_bytes_ += (forms_bytes_ > 0 ? 1 : 0) + form.size();
+  form_set_.insert(form);
+  result_forms_.push_back(std::move(form));
+}
+
+void QuolderEngine::add_trace_line(std::initializer_list<std::string_view> pieces) {
+  if (!trace_can_grow()) return;
+  size_t used = answer_floor() + kLineEnd.size();
+  size_t room = answer_limit_ > used ? answer_limit_ - used : 0;
+  size_t length = 0;
+  for (std::string_view piece : pieces) length += piece.size();
+  std::string line;
+  line.reserve(length < room ? length : room);
+  for (std::string_view piece : pieces) AppendWithin(line, piece, room);
+  trace_bytes_ += kLineEnd.size() + line.size();
+  trace_lines_.push_back(std::move(line));
 }
 
 void QuolderEngine::process_type(const std::string& word, const std::string& part) {
@@ -110,8 +140,8 @@ void QuolderEngine::lookup_exceptions(const std::string& word, const std::string
   const std::vector<Treegel>* entries = exception_list_.Find(word);
   if (entries == nullptr) return;
   for (const Treegel& entry : *entries) {
-    trace_lines_.push_back("E: " + entry.tp + " " + entry.sisend);
-    if (entry.tp == part) result_forms_.push_back(entry.sisend);
+    add_trace_line({"E: ", entry.tp, " ", entry.sisend});
+    if (entry.tp == part) add_form(entry.sisend);
   }
   exception_found_ = true;
 }
@@ -126,6 +156,19 @@ void QuolderEngine::apply_rules_for_types(const std::string& word, const std::st
 
 void QuolderEngine::apply_rules(std::string word, int n, std::string hyphenated,
                                 const std::string& code) {
+  // The word is the same for the whole call, so these three name the
+  // application; a repeat can only add trace lines.
+  bool repeat = false;
+  for (const RuleApplication& earlier : applied_rules_) {
+    if (earlier.n == n && earlier.code == code && earlier.hyphenated == hyphenated) {
+      repeat = true;
+      break;
+    }
+  }
+  if (!repeat) applied_rules_.push_back({n, hyphenated, code});
+  bool forms_open = !exception_found_ && !repeat && forms_can_grow();
+  if (!forms_open && !trace_can_grow()) return;
+
   bool ma_verb = is_ma_verb_type(code);
   if (ma_verb) {
     // The rules see the stem: the infinitive ending is put back afterwards.
@@ -142,12 +185,18 @@ void QuolderEngine::apply_rules(std::string word, int n, std::string hyphenated,
     }
   }
   if (rule == nullptr) return;
-  for (const std::string& alternative : SplitKeepingEmpty(rule->mall, '/')) {
-    std::string form = apply_template(char_classes_, outside_, hyphenated, alternative);
+  std::string_view alternatives = rule->mall;
+  while (true) {
+    size_t slash = alternatives.find('/');
+    std::string form =
+        apply_template(char_classes_, outside_, hyphenated, alternatives.substr(0, slash));
     if (ma_verb) form += kMaSuffix;
     std::string plain = remove_hyphens(form);
-    if (!exception_found_) result_forms_.push_back(plain);
-    trace_lines_.push_back("R: " + plain + " " + code + " " + form + " (" + rule->sisend + ")");
+    if (forms_open) add_form(plain);
+    add_trace_line({"R: ", plain, " ", code, " ", form, " (", rule->sisend, ")"});
+    forms_open = forms_open && forms_can_grow();
+    if (slash == std::string_view::npos || (!forms_open && !trace_can_grow())) return;
+    alternatives.remove_prefix(slash + 1);
   }
 }
 

@@ -2,8 +2,11 @@
 // them. The engine starts when the host loads the library; a failed start
 // is reported on standard error and leaves the library disabled, answering
 // "#" to every call, since an ELF library cannot make the host's load fail.
+// No C++ exception leaves the library: a call that fails (memory
+// exhausted) answers "#", the answer of a word the library cannot mark.
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "stress/engine.h"
@@ -22,30 +25,46 @@ Library& TheLibrary() {
   return library;
 }
 
+constexpr char kNoAnswer[] = "#";
+
+void ReportDisabled(const char* reason) {
+  std::fprintf(stderr, "quolder: %s; the library is disabled and answers \"#\"\n", reason);
+}
+
 // `quolder_main`: runs while the host loads the library.
 __attribute__((constructor)) void StartLibrary() {
-  Library& library = TheLibrary();
-  if (std::optional<std::string> error = library.engine.Start()) {
-    std::fprintf(stderr, "quolder: %s; the library is disabled and answers \"#\"\n",
-                 error->c_str());
-    return;
+  try {
+    Library& library = TheLibrary();
+    if (std::optional<std::string> error = library.engine.Start()) {
+      ReportDisabled(error->c_str());
+      return;
+    }
+    library.enabled = true;
+  } catch (const std::exception& error) {
+    ReportDisabled(error.what());
+  } catch (...) {
+    ReportDisabled("the start failed");
   }
-  library.enabled = true;
 }
 
 // Computes the answer for the input in `buffer` and writes it back, never
 // more than QUOLDER_ANSWER_CAPACITY bytes with the NUL.
 void Answer(char* buffer, bool forms_only) {
   if (buffer == nullptr) return;
-  std::string input(buffer, strnlen(buffer, QUOLDER_ANSWER_CAPACITY));
-  Library& library = TheLibrary();
-  std::string answer = library.enabled ? library.engine.process_word(input) : "#";
-  if (forms_only) {
-    size_t space = answer.find(' ');
-    if (space != std::string::npos && space > 0) answer.resize(space);
+  try {
+    std::string input(buffer, strnlen(buffer, QUOLDER_ANSWER_CAPACITY));
+    Library& library = TheLibrary();
+    std::string answer = library.enabled ? library.engine.process_word(input) : kNoAnswer;
+    if (forms_only) {
+      size_t space = answer.find(' ');
+      if (space != std::string::npos && space > 0) answer.resize(space);
+    }
+    if (answer.size() > QUOLDER_ANSWER_CAPACITY - 1) answer.resize(QUOLDER_ANSWER_CAPACITY - 1);
+    std::memcpy(buffer, answer.c_str(), answer.size() + 1);
+  } catch (...) {
+    // Nothing was written yet: the caller gets a whole answer or this one.
+    std::memcpy(buffer, kNoAnswer, sizeof kNoAnswer);
   }
-  if (answer.size() > QUOLDER_ANSWER_CAPACITY - 1) answer.resize(QUOLDER_ANSWER_CAPACITY - 1);
-  std::memcpy(buffer, answer.c_str(), answer.size() + 1);
 }
 
 }  // namespace

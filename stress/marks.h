@@ -57,7 +57,8 @@ bool match_pattern(const common::CharClassTable& classes, std::string_view word,
 std::string apply_template(const common::CharClassTable& classes, OutsideLibraries& outside,
                            std::string_view form, std::string_view alternative);
 
-// The marks of `marks` ('&' between them) applied from left to right.
+// The marks of `marks` ('&' between them) applied from left to right, in
+// one pass: each mark costs a walk over `form`, however many came before.
 std::string apply_marks(const common::CharClassTable& classes, std::string form,
                         std::string_view marks);
 

@@ -1,9 +1,14 @@
 // Test helpers for what tests ask of other programs: the output of a shell
-// command, and the names a shared library exports.
+// command, the names a shared library exports, and work done in a child
+// process.
 #ifndef PLATFORM_TESTING_PROCESS_H_
 #define PLATFORM_TESTING_PROCESS_H_
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,6 +42,46 @@ inline std::set<std::string> ExportedNames(const std::string& library, int* stat
     if (!line.empty()) names.insert(line.substr(space == std::string::npos ? 0 : space + 1));
   }
   return names;
+}
+
+// Runs `body` in a forked child process and answers the bytes the child put
+// into `out`; `*status` gets the child's wait status (exit status 1 when the
+// body threw). Whatever the child does, a crash included, leaves the test
+// program as it was; the body reports through `out`, not through test
+// assertions.
+inline std::string RunInChild(const std::function<void(std::string& out)>& body,
+                              int* status = nullptr) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) {
+    if (status != nullptr) *status = -1;
+    return "";
+  }
+  pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    std::string out;
+    try {
+      body(out);
+    } catch (...) {
+      ::_exit(1);
+    }
+    for (size_t at = 0; at < out.size();) {
+      ssize_t n = ::write(pipe_ends[1], out.data() + at, out.size() - at);
+      if (n <= 0) break;
+      at += static_cast<size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(pipe_ends[1]);
+  std::string out;
+  char chunk[4096];
+  ssize_t n;
+  while ((n = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<size_t>(n));
+  ::close(pipe_ends[0]);
+  int child_status = -1;
+  if (child > 0) ::waitpid(child, &child_status, 0);
+  if (status != nullptr) *status = child_status;
+  return out;
 }
 
 }  // namespace platform::testing

@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/testing/allocation_faults.h"
 #include "platform/testing/process.h"
 #include "platform/testing/temp_dir.h"
 #include "stress/quolder.h"
@@ -38,36 +40,65 @@ struct LibraryRun {
   bool guard_intact = true;
 };
 
+// Loads the library in a child process working in `dir` and runs `body`
+// with it there; answers what the body wrote to `out`. The library's
+// standard error goes to "stderr.txt" in `dir`.
+std::string WithLibraryInChild(const std::string& dir,
+                               const std::function<void(void* library, std::string& out)>& body) {
+  int status = 0;
+  std::string out = platform::testing::RunInChild(
+      [&](std::string& child_out) {
+        if (chdir(dir.c_str()) != 0) _exit(3);
+        setenv("NETKINDSCAN_TABLE", (dir + "/types.tab").c_str(), 1);
+        if (std::freopen((dir + "/stderr.txt").c_str(), "w", stderr) == nullptr) _exit(3);
+        void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) _exit(2);
+        body(handle, child_out);
+        std::fflush(stderr);
+      },
+      &status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  return out;
+}
+
+using StressFunction = void (*)(char*);
+
+StressFunction Export(void* library, const char* name) {
+  auto function = reinterpret_cast<StressFunction>(dlsym(library, name));
+  if (function == nullptr) _exit(4);
+  return function;
+}
+
+// A caller's buffer of the agreed capacity, with guard bytes past it that
+// must never be written.
+struct CallerBuffer {
+  std::vector<char> bytes = std::vector<char>(QUOLDER_ANSWER_CAPACITY + kGuardBytes, 'x');
+
+  void Put(const std::string& input) { std::memcpy(bytes.data(), input.c_str(), input.size() + 1); }
+  std::string Answer() const {
+    return std::string(bytes.data(), strnlen(bytes.data(), QUOLDER_ANSWER_CAPACITY));
+  }
+  bool GuardIntact() const {
+    for (size_t i = QUOLDER_ANSWER_CAPACITY; i < bytes.size(); ++i) {
+      if (bytes[i] != 'x') return false;
+    }
+    return true;
+  }
+};
+
 // Loads the library in a child process working in `dir` and makes the calls.
 LibraryRun RunLibrary(const std::string& dir, const std::vector<Call>& calls) {
   LibraryRun run;
-  pid_t child = fork();
-  if (child == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(3);
-    setenv("NETKINDSCAN_TABLE", (dir + "/types.tab").c_str(), 1);
-    if (std::freopen((dir + "/stderr.txt").c_str(), "w", stderr) == nullptr) _exit(3);
-    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) _exit(2);
-    std::string out;
+  std::string out = WithLibraryInChild(dir, [&](void* handle, std::string& child_out) {
     for (const Call& call : calls) {
-      auto function = reinterpret_cast<void (*)(char*)>(dlsym(handle, call.function));
-      if (function == nullptr) _exit(4);
-      std::vector<char> buffer(QUOLDER_ANSWER_CAPACITY + kGuardBytes, 'x');
-      std::memcpy(buffer.data(), call.input.c_str(), call.input.size() + 1);
-      function(buffer.data());
-      bool intact = true;
-      for (size_t i = QUOLDER_ANSWER_CAPACITY; i < buffer.size(); ++i) intact &= buffer[i] == 'x';
-      std::string answer(buffer.data(), strnlen(buffer.data(), QUOLDER_ANSWER_CAPACITY));
-      out += std::string(intact ? "1" : "0") + std::to_string(answer.size()) + ":" + answer;
+      CallerBuffer buffer;
+      buffer.Put(call.input);
+      Export(handle, call.function)(buffer.bytes.data());
+      std::string answer = buffer.Answer();
+      child_out += std::string(buffer.GuardIntact() ? "1" : "0") + std::to_string(answer.size()) +
+                   ":" + answer;
     }
-    WriteBytes(dir + "/answers.bin", out);
-    std::fflush(stderr);
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-  std::string out = ReadBytes(dir + "/answers.bin");
+  });
   size_t at = 0;
   while (at < out.size()) {
     run.guard_intact &= out[at] == '1';
@@ -140,6 +171,40 @@ TEST(QuolderLibraryTest, LongAnswerIsCutAtTheCapacity) {
   EXPECT_EQ(run.answers[0].substr(0, 25), "# 17\r\nE: " + std::string(200, 'a').substr(0, 16));
   EXPECT_EQ(run.answers[1], "#");
   EXPECT_TRUE(run.guard_intact);
+}
+
+TEST(QuolderLibraryTest, FailedAllocationAnswersHashAndLeavesTheLibraryWorking) {
+  TempDir dir;
+  WriteSampleData(dir);
+  // Each allocation of one call fails in turn, until a call needs no more.
+  std::string out = WithLibraryInChild(dir.path(), [](void* handle, std::string& child_out) {
+    for (const char* name : {"stress_with_rule", "stress"}) {
+      StressFunction function = Export(handle, name);
+      CallerBuffer buffer;
+      buffer.Put("kala");
+      function(buffer.bytes.data());
+      const std::string whole = buffer.Answer();
+      long points = 0, hashes = 0, others_next = 0, guard_broken = 0;
+      for (long k = 0; k < 100000; ++k) {
+        buffer.Put("kala");
+        platform::testing::FailAllocationAfter(k);
+        function(buffer.bytes.data());
+        if (!platform::testing::StopFailingAllocations()) break;
+        ++points;
+        if (buffer.Answer() == "#") ++hashes;
+        if (!buffer.GuardIntact()) ++guard_broken;
+        buffer.Put("kala");
+        function(buffer.bytes.data());
+        if (buffer.Answer() != whole) ++others_next;
+      }
+      child_out += std::string(name) + " points " + std::to_string(points > 0) + " hashes " +
+                   std::to_string(hashes > 0) + " next " + std::to_string(others_next) +
+                   " guard " + std::to_string(guard_broken) + "\n";
+    }
+  });
+  EXPECT_EQ(out,
+            "stress_with_rule points 1 hashes 1 next 0 guard 0\n"
+            "stress points 1 hashes 1 next 0 guard 0\n");
 }
 
 }  // namespace

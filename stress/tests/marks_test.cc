@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/cp1257.h"
 #include "stress/tests/fake_outside.h"
 
@@ -91,6 +95,110 @@ TEST(QuolderApplyMarksTest, MarksApplyFromLeftToRight) {
   for (const Case& c : cases) {
     EXPECT_EQ(apply_marks(classes, c.form, c.marks), c.result) << c.form << " / " << c.marks;
   }
+}
+
+// One mark on the whole marked text, by the definition: walk back over n
+// hyphens, then forward to the first vowel, and insert there. Kept as the
+// measure that the gap-keeping apply_marks is held against.
+std::string MarkByDefinition(const common::CharClassTable& classes, const std::string& form,
+                             std::string_view mark) {
+  if (mark.empty()) return "";
+  char mark_char = '\'';
+  if (static_cast<unsigned char>(mark.front()) == 0xA4) {
+    mark_char = '`';
+    mark.remove_prefix(1);
+  }
+  if (mark.empty() || mark.find_first_not_of("0123456789") != std::string_view::npos) return "";
+  int n = std::stoi(std::string(mark));
+  if (n == 99) return "";
+  if (n == 0) return form;
+  size_t start = 0;
+  bool found = false;
+  for (size_t i = form.size(); i-- > 0;) {
+    if (form[i] == '-' && --n == 0) {
+      start = i + 1;
+      found = true;
+      break;
+    }
+  }
+  if (!found && n > 1) return "";
+  size_t v = start;
+  while (v < form.size() && !classes.Contains('W', static_cast<unsigned char>(form[v]))) ++v;
+  if (v == form.size()) return form;
+  if (mark_char == '`' && v + 1 < form.size() && form[v + 1] == form[v]) return form;
+  std::string marked = form;
+  marked.insert(v, 1, mark_char);
+  return marked;
+}
+
+std::string MarksByDefinition(const common::CharClassTable& classes, std::string form,
+                              const std::vector<std::string>& marks) {
+  for (const std::string& mark : marks) form = MarkByDefinition(classes, form, mark);
+  return form;
+}
+
+std::string Joined(const std::vector<std::string>& marks) {
+  std::string joined;
+  for (size_t i = 0; i < marks.size(); ++i) joined += (i > 0 ? "&" : "") + marks[i];
+  return joined;
+}
+
+// Vowel classes that hold a mark character or the hyphen: then an earlier
+// mark can be the vowel that the next one goes before.
+std::vector<common::CharClassTable> VowelClassVariants() {
+  std::vector<common::CharClassTable> variants;
+  for (const char* extra : {"", "W '\n", "W `\n", "W ' `\n", "W -\n"}) {
+    variants.push_back(PresetClasses());
+    variants.back().AddContents(extra);
+  }
+  return variants;
+}
+
+TEST(QuolderApplyMarksTest, EveryShortMarkListAsByDefinition) {
+  const std::vector<std::string> forms = {"ka-la", "koo-li", "k-ra", "sepp", "a-i-a",
+                                          "kaa-li-", "ta-a'a", ""};
+  const std::vector<std::string> alphabet = {"1", "2", "3", "0", "\xA4" "1", "\xA4" "2"};
+  for (const common::CharClassTable& classes : VowelClassVariants()) {
+    for (const std::string& form : forms) {
+      for (size_t count = 1; count <= 4; ++count) {
+        size_t lists = 1;
+        for (size_t i = 0; i < count; ++i) lists *= alphabet.size();
+        for (size_t code = 0; code < lists; ++code) {
+          std::vector<std::string> marks;
+          for (size_t i = 0, c = code; i < count; ++i, c /= alphabet.size()) {
+            marks.push_back(alphabet[c % alphabet.size()]);
+          }
+          ASSERT_EQ(apply_marks(classes, form, Joined(marks)),
+                    MarksByDefinition(classes, form, marks))
+              << form << " / " << Joined(marks);
+        }
+      }
+    }
+  }
+}
+
+TEST(QuolderApplyMarksTest, LongMarkListsAsByDefinition) {
+  const std::vector<std::string> alphabet = {"1", "2", "3", "\xA4" "1", "\xA4" "2", "\xA4" "3"};
+  uint32_t state = 12345;
+  for (const common::CharClassTable& classes : VowelClassVariants()) {
+    for (const std::string form : {"ka-la-ma", "koo-lii-aa", "ee-a-ii"}) {
+      std::vector<std::string> marks;
+      for (int i = 0; i < 300; ++i) {
+        state = state * 1103515245u + 12345u;
+        marks.push_back(alphabet[(state >> 16) % alphabet.size()]);
+      }
+      EXPECT_EQ(apply_marks(classes, form, Joined(marks)), MarksByDefinition(classes, form, marks))
+          << form;
+    }
+  }
+}
+
+TEST(QuolderApplyMarksTest, ThirtyThousandMarks) {
+  common::CharClassTable classes = PresetClasses();
+  std::string marks = "1";
+  for (int i = 1; i < 30000; ++i) marks += "&1";
+  EXPECT_EQ(apply_marks(classes, "ka-la", marks), "ka-l" + std::string(30000, '\'') + "a");
+  EXPECT_EQ(apply_marks(classes, "ka-la", marks + "&"), "");
 }
 
 TEST(QuolderBestSyllabificationTest, TakesTheFirstNodeWithTheGreatestCount) {
