@@ -11,10 +11,7 @@
 #include <cstring>
 
 namespace sanvik {
-namespace {
 
-// The text before the first `separator` of `rest`, taken off with it; the
-// empty text, leaving `rest` alone, when there is none.
 std::string take_field(std::string& rest, char separator) {
   size_t at = rest.find(separator);
   if (at == std::string::npos) return std::string();
@@ -22,6 +19,8 @@ std::string take_field(std::string& rest, char separator) {
   rest.erase(0, at + 1);
   return field;
 }
+
+namespace {
 
 void drop_front(std::string& rest, size_t count) { rest.erase(0, std::min(count, rest.size())); }
 

@@ -32,6 +32,12 @@ struct FormCodeRow {
   std::string_view form3;
 };
 
+// The text before the first `separator` of `rest`, taken off with it; the
+// empty text, leaving `rest` alone, when there is none. The data files cut
+// their fields this way, so a missing comma leaves the text for the next
+// field.
+std::string take_field(std::string& rest, char separator);
+
 // Deletes the characters ' + . ? ` and @ from `field`, scanning from its
 // last character to its first, at most three of them.
 void strip_markers(std::string& field);
