@@ -23,7 +23,7 @@
 //   inflection_tables.cc  "form-tab.", "yla-tab.", form exceptions
 //   inflection.cc         inflection analysis
 //   word_lists.cc         the word lists of compounds and indeclinables
-//   derivation_tables.cc  "der.exc", "der.srt", "der-tab."
+//   derivation_tables.h/.cc  "der.exc", "der.srt", "der-tab."
 //   derivation.cc         derivation analysis
 //   compound_rules.cc     "fonoer.ls" and the compound boundary rules
 //   compounds.cc          compound analysis and its restrictions
@@ -42,6 +42,7 @@
 
 #include "analyser/analysis_record.h"
 #include "analyser/apostrophe_endings.h"
+#include "analyser/derivation_tables.h"
 #include "analyser/form_exceptions.h"
 #include "analyser/form_table.h"
 #include "analyser/outside_services.h"
@@ -244,13 +245,34 @@ class Engine {
   void load_first_parts();
   void load_part_lists();
 
-  // ---- Derivation tables (derivation_tables.cc) ----------------------------
-  // Members of the derivation exceptions and rules go here.
+  // ---- Derivation tables (derivation_tables.h/.cc) -------------------------
+  DerivationExceptions derivation_exceptions;  // "der.srt", else "der.exc"
+  DerivationRules derivation_rules;            // "der-tab."
   void load_derivation_exceptions();
+  // Reads "der.exc" and writes "der.srt" beside it.
+  void build_derivation_exceptions();
   void load_derivation_rules();
 
   // ---- Derivation (derivation.cc) ------------------------------------------
+  // Writes the derivations of the record's lemma (from inflection, with its
+  // type code); `main_analysis_accepted` and `pending_analysis` tell whether
+  // the inflection's own analysis was written.
   void analyse_derivation(sanvikblokk record);
+  // The first exception row whose key is the lemma gives a derivation line;
+  // answers whether that row is flagged '*' (no rules are tried then).
+  bool find_derivation_exception(sanvikblokk record);
+  bool derivation_excluded(const sanvikblokk& record) const;
+  // Every rule with this suffix whose condition fits the base, in order,
+  // each from the same record.
+  void apply_derivation_rules(const sanvikblokk& record, const std::string& base,
+                              const std::string& suffix);
+  void derive_with_type_list(sanvikblokk record, const DerivationTypeList& type_list);
+  // Lemma candidates of the record's stem under its type item, and a line
+  // for every candidate type code that fits the item and `part_of_speech`
+  // and is in the lemma tree.
+  void derive_with_type(sanvikblokk record, char part_of_speech);
+  // `pending_analysis`, written with '?' before `current_word`.
+  void emit_pending_analysis();
 
   // ---- Compound rules (compound_rules.cc) ----------------------------------
   // Members of the short tails and the boundary rules go here.
