@@ -93,6 +93,19 @@ inline Answer Ask(Engine& engine, std::string_view word, std::int32_t size = 655
 
 inline std::string AskText(Engine& engine, std::string_view word) { return Ask(engine, word).text; }
 
+// The lines of an answer, each without its CR LF.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
 }  // namespace sanvik::testing
 
 #endif  // ANALYSER_TESTS_ENGINE_TESTING_H_
