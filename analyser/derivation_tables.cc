@@ -81,32 +81,6 @@ bool reads_back_as_written(const drtype& row) {
   return !line.empty() && parse_der_srt_line(line) == row;
 }
 
-DerivationExceptions::DerivationExceptions()
-    : rows_(std::make_unique<std::array<drtype, kCapacity>>()) {}
-
-void DerivationExceptions::clear() {
-  for (drtype& row : *rows_) row = drtype();
-  filled_ = 0;
-}
-
-bool DerivationExceptions::insert_sorted(drtype row) {
-  if (full()) return false;
-  std::array<drtype, kCapacity>& rows = *rows_;
-  int n = filled_++;
-  rows[n] = std::move(row);
-  while (n > 0 && rows[n].key < rows[n - 1].key) {
-    std::swap(rows[n], rows[n - 1]);
-    --n;
-  }
-  return true;
-}
-
-bool DerivationExceptions::append(drtype row) {
-  if (full()) return false;
-  (*rows_)[filled_++] = std::move(row);
-  return true;
-}
-
 const drtype* DerivationExceptions::find(std::string_view lemma) const {
   for (const drtype& row : *rows_) {
     if (row.base_lemma.empty()) break;

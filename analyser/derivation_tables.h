@@ -7,12 +7,12 @@
 #ifndef ANALYSER_DERIVATION_TABLES_H_
 #define ANALYSER_DERIVATION_TABLES_H_
 
-#include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "analyser/sorted_rows.h"
 
 namespace sanvik {
 
@@ -40,25 +40,8 @@ std::string der_srt_line(const drtype& row);
 // bytes at the line's ends that trimming would take, cannot be stored.
 bool reads_back_as_written(const drtype& row);
 
-class DerivationExceptions {
+class DerivationExceptions : public SortedRows<drtype, 1000> {
  public:
-  static constexpr int kCapacity = 1000;
-
-  DerivationExceptions();
-
-  // Frees every row.
-  void clear();
-  int filled() const { return filled_; }
-  bool full() const { return filled_ == kCapacity; }
-
-  // Appends a row and moves it up past every row with a greater key, so the
-  // rows stay sorted and equal keys keep their reading order. False (nothing
-  // stored) when the table is full.
-  bool insert_sorted(drtype row);
-  // Appends a row as it comes ("der.srt" keeps its file order). False when
-  // full.
-  bool append(drtype row);
-
   // The first row whose key is `lemma`, or null. Rows are taken in table
   // order up to the first free one.
   const drtype* find(std::string_view lemma) const;
@@ -70,13 +53,6 @@ class DerivationExceptions {
   // "der.srt": one line per filled row, CR LF after each. Answers false,
   // leaving `contents` alone, when some row would not read back as written.
   bool sorted_file_contents(std::string& contents) const;
-
-  // Rows numbered from 1.
-  const drtype& row(int n) const { return (*rows_)[n - 1]; }
-
- private:
-  std::unique_ptr<std::array<drtype, kCapacity>> rows_;
-  int filled_ = 0;
 };
 
 // A rule's type list taken apart once, at load: the type items, each two

@@ -110,31 +110,6 @@ std::string sorted_line(const yxtype& row) {
   return line;
 }
 
-FormExceptions::FormExceptions() : rows_(std::make_unique<std::array<yxtype, kCapacity>>()) {}
-
-void FormExceptions::clear() {
-  for (yxtype& row : *rows_) row = yxtype();
-  filled_ = 0;
-}
-
-bool FormExceptions::insert_sorted(yxtype row) {
-  if (full()) return false;
-  std::array<yxtype, kCapacity>& rows = *rows_;
-  int n = filled_++;
-  rows[n] = std::move(row);
-  while (n > 0 && rows[n].key < rows[n - 1].key) {
-    std::swap(rows[n], rows[n - 1]);
-    --n;
-  }
-  return true;
-}
-
-bool FormExceptions::append(yxtype row) {
-  if (full()) return false;
-  (*rows_)[filled_++] = std::move(row);
-  return true;
-}
-
 void FormExceptions::sort_rows() {
   std::stable_sort(rows_->begin(), rows_->begin() + filled_,
                    [](const yxtype& a, const yxtype& b) { return a.key < b.key; });

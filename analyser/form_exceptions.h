@@ -7,11 +7,11 @@
 #ifndef ANALYSER_FORM_EXCEPTIONS_H_
 #define ANALYSER_FORM_EXCEPTIONS_H_
 
-#include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "analyser/sorted_rows.h"
 
 namespace sanvik {
 
@@ -52,24 +52,8 @@ yxtype parse_sorted_line(std::string_view line);
 // The line of the sorted file for one row, without its line end.
 std::string sorted_line(const yxtype& row);
 
-class FormExceptions {
+class FormExceptions : public SortedRows<yxtype, 3000> {
  public:
-  static constexpr int kCapacity = 3000;
-
-  FormExceptions();
-
-  // Empties every row.
-  void clear();
-  // Number of rows filled.
-  int filled() const { return filled_; }
-  bool full() const { return filled_ == kCapacity; }
-
-  // Appends a row and moves it up before every row with a greater key, so
-  // the table stays sorted and equal keys keep their reading order. Answers
-  // false (nothing stored) when the table is full.
-  bool insert_sorted(yxtype row);
-  // Appends a row as it comes (the sorted file). False when full.
-  bool append(yxtype row);
   // Sorts the filled rows by key, equal keys keeping their order. Used on a
   // sorted file that was edited out of order, so the lookups stay sound.
   void sort_rows();
@@ -89,13 +73,6 @@ class FormExceptions {
   // The sorted file's contents: one line per row with a lemma, CR LF after
   // each.
   std::string sorted_file_contents() const;
-
-  // Rows numbered from 1.
-  const yxtype& row(int n) const { return (*rows_)[n - 1]; }
-
- private:
-  std::unique_ptr<std::array<yxtype, kCapacity>> rows_;
-  int filled_ = 0;
 };
 
 // Writes `contents` to `path` so that the file is either complete or absent:
