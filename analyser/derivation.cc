@@ -13,7 +13,6 @@
 #include <string>
 
 #include "analyser/engine.h"
-#include "analyser/type_strings.h"
 
 namespace sanvik {
 
@@ -23,9 +22,6 @@ namespace {
 // eight.
 constexpr size_t kShortestBase = 2;
 constexpr size_t kLongestSuffix = 8;
-// Verb types whose base lemmas take the infinitive ending "ma".
-constexpr int kFirstMaType = 27;
-constexpr int kLastMaType = 40;
 
 }  // namespace
 
@@ -34,7 +30,8 @@ void Engine::analyse_derivation(sanvikblokk record) {
   const std::string lemma = record.lemma;
   const size_t length = lemma.size();
   if (length <= kShortestBase) return;
-  const size_t shortest = std::max(kShortestBase, length > kLongestSuffix ? length - kLongestSuffix : 0);
+  const size_t shortest =
+      std::max(kShortestBase, length > kLongestSuffix ? length - kLongestSuffix : 0);
   for (size_t base = shortest; base < length; ++base) {
     apply_derivation_rules(record, lemma.substr(0, base), lemma.substr(base));
   }
@@ -89,25 +86,21 @@ void Engine::derive_with_type(sanvikblokk record, char part_of_speech) {
                                                    type_number, type_item.substr(2, 3));
   if (candidates.size() <= 1) return;
 
-  const bool takes_ma = type_number >= kFirstMaType && type_number <= kLastMaType;
-  std::string candidate, token, number, letters;
-  while (!candidates.empty()) {
-    next_lemma_candidate(candidates, candidate);
+  for_each_candidate_type(candidates, type_number,
+                          [&](const std::string& candidate, const std::string& base_lemma,
+                              const std::string& code, const std::string& letters) {
     record.lemma_candidate = candidate;
-    record.base_lemma = takes_ma ? candidate + "ma" : candidate;
-    std::string types = find_types_cached(record.base_lemma);
-    while (next_type_token(types, token, number, letters)) {
-      record.type_code = token;
-      if (token.compare(0, 2, type_item, 0, 2) != 0) continue;
-      if (letters.empty() || letters[0] != part_of_speech) continue;
-      if (derivation_excluded(record)) continue;
-      // In every pass, the guess pass too, and with the code as the type
-      // service gave it.
-      if (!find_lemma(record.base_lemma, token)) continue;
-      if (!main_analysis_accepted) emit_pending_analysis();
-      emit_derivation_line(record);
-    }
-  }
+    record.base_lemma = base_lemma;
+    record.type_code = code;
+    if (code.compare(0, 2, type_item, 0, 2) != 0) return;
+    if (letters.empty() || letters[0] != part_of_speech) return;
+    if (derivation_excluded(record)) return;
+    // In every pass, the guess pass too, and with the code as the type
+    // service gave it.
+    if (!find_lemma(record.base_lemma, code)) return;
+    if (!main_analysis_accepted) emit_pending_analysis();
+    emit_derivation_line(record);
+  });
 }
 
 void Engine::emit_pending_analysis() {

@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -212,6 +213,15 @@ class Engine {
   std::string find_types_cached(const std::string& word);
   // A type code as output lines show it.
   std::string substitute_type_code(std::string_view type_code) const;
+  // Calls `use` (candidate, lemma, type code, part of speech) for each lemma
+  // candidate of `candidates` (the lemma service's answer under
+  // `type_number`) and each code of its lemma's type string, in order. The
+  // lemma is the candidate, with "ma" for the verb types 27 to 40.
+  using CandidateTypeUse =
+      std::function<void(const std::string& candidate, const std::string& lemma,
+                         const std::string& type_code, const std::string& part_of_speech)>;
+  void for_each_candidate_type(std::string candidates, int type_number,
+                               const CandidateTypeUse& use);
 
   // ---- Inflection tables (inflection_tables.cc) ----------------------------
   ApostropheEndings apostrophe_endings;  // `apostrophe_endings`, "yla-tab."
