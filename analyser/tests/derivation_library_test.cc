@@ -3,14 +3,11 @@
 // rule and by exception, in output forms 1 and 4, with derivation off, with
 // the dictionary check refusing a derived word, and the "der.srt" the
 // library writes into the copy.
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "analyser/tests/sample_library_testing.h"
 #include "platform/cp1257.h"
 #include "platform/testing/temp_dir.h"
 
@@ -19,31 +16,7 @@ namespace {
 
 using platform::W;
 
-const std::string kHost = TOOLSET_BINARY_DIR "/bin/host";
-const std::string kSample = TOOLSET_SOURCE_DIR "/data/sample";
-
-class DerivationLibraryTest : public ::testing::Test {
- protected:
-  DerivationLibraryTest() {
-    std::filesystem::copy(kSample, data_.path() + "/data", std::filesystem::copy_options::recursive);
-  }
-
-  // The host's answers (Windows-1257) to `words` (UTF-8, one per line).
-  std::string Ask(const std::string& words, const std::string& options = "") {
-    platform::testing::WriteBytes(scratch_ / "in", W(words));
-    const std::string data = data_ / "data";
-    const std::string command = "EST_MORPHO_DATA=" + data + " STEMS_RULES=" + data +
-                                "/stems.tab KINDSCAN_TABLE=" + data + "/kindscan.tab " + kHost +
-                                " sanvik " + options + " <" + (scratch_ / "in") + " >" +
-                                (scratch_ / "out");
-    int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    return platform::testing::ReadBytes(scratch_ / "out");
-  }
-
-  platform::testing::TempDir data_;
-  platform::testing::TempDir scratch_;
-};
+using DerivationLibraryTest = testing::SampleLibraryTest;
 
 TEST_F(DerivationLibraryTest, SampleDerivationsByRuleAndByException) {
   EXPECT_EQ(Ask("kirjutajale\nõpetus\nlugemine\nmajakene\ninimlik\nõpilane\n"),

@@ -28,11 +28,7 @@ class DerivationTest : public ::testing::Test {
  protected:
   // Builds the engine over the files written so far.
   Engine& Load() {
-    EngineSetup setup;
-    setup.data_folder_variable = folders_.data_folder();
-    setup.current_folder = folders_.current_folder();
-    setup.outside_services = &services_;
-    engine_ = std::make_unique<Engine>(setup);
+    engine_ = folders_.Build(/*with_variable=*/true, &services_);
     return *engine_;
   }
 
@@ -414,11 +410,7 @@ TEST_F(DerivationTest, TheSecondLoadAnswersAsTheFirst) {
     }
     std::vector<std::string> answers[2];
     for (std::vector<std::string>& answer : answers) {
-      EngineSetup setup;
-      setup.data_folder_variable = folders.data_folder();
-      setup.current_folder = folders.current_folder();
-      setup.outside_services = &services_;
-      engine_ = std::make_unique<Engine>(setup);
+      engine_ = folders.Build(/*with_variable=*/true, &services_);
       if (&answer == &answers[0]) {
         EXPECT_NE(engine_->output_buffer.find("Avan: " + source + "\r\n"), std::string::npos);
       }

@@ -48,11 +48,14 @@ class EngineFolders {
     platform::testing::WriteBytes(current_folder() + "/" + name, bytes);
   }
 
-  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset).
-  std::unique_ptr<Engine> Build(bool with_variable = true) const {
+  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset),
+  // with the given outside services (null: none).
+  std::unique_ptr<Engine> Build(bool with_variable = true,
+                                OutsideServices* services = nullptr) const {
     EngineSetup setup;
     if (with_variable) setup.data_folder_variable = data_folder();
     setup.current_folder = current_folder();
+    setup.outside_services = services;
     return std::make_unique<Engine>(setup);
   }
 
