@@ -1,25 +1,262 @@
-// The derivation tables: the derivation exceptions of "der.exc" with their
-// sorted copy "der.srt", and the derivation rules of "der-tab.".
+// The derivation tables (derivation_tables.h) and their load steps: "der.srt"
+// when it is there, else "der.exc" (and "der.srt" written from it), then
+// "der-tab.".
+#include "analyser/derivation_tables.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "analyser/engine.h"
+#include "analyser/form_exceptions.h"
+#include "platform/data_lines.h"
 
 namespace sanvik {
 
 namespace {
-constexpr int kDerivationExceptionRows = 1000;
-}  // namespace
 
-// The loaders below look their files up in their order and log what they
-// log; the tables are not read yet and stay empty.
-void Engine::load_derivation_exceptions() {
-  if (!resolve_data_file("der.srt").empty()) {
-    log_capacity(kDerivationExceptionRows, 0);
-    return;
-  }
-  log_message("Teen uue");
-  if (resolve_data_file("der.exc").empty()) return;
-  log_capacity(kDerivationExceptionRows, 0);
+// A rule's condition holds its tail after the first '-'.
+constexpr char kTailMark = '-';
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_comment(std::string_view line) { return line[0] == '#' || line[0] == ';'; }
+
+// The path of `path` with its extension (from the last '.' of its last
+// component) replaced by `extension`.
+std::string with_extension(const std::string& path, std::string_view extension) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
+  return path.substr(0, dot) + std::string(extension);
 }
 
-void Engine::load_derivation_rules() { resolve_data_file("der-tab."); }
+}  // namespace
+
+drtype parse_der_exc_line(std::string_view line) {
+  drtype row;
+  std::string rest(line);
+  row.flag = line.empty() ? '\0' : line.back();
+  row.base_type = take_field(rest, ',');
+  row.base_lemma = take_field(rest, ',');
+  strip_markers(row.base_lemma);
+  // Byte order, not the numeric range 27 to 40 of the analysis: every type
+  // text from "27" up gets "ma".
+  if (row.base_type >= "27") row.base_lemma += "ma";
+  std::string shown = take_field(rest, ',');
+  strip_markers(shown);
+  row.shown_base = shown.substr(0, shown.find('['));
+  for (char c : shown) {
+    if (c != '\'' && c != '[' && c != ']') row.key.push_back(c);
+  }
+  row.label = take_field(rest, ',');
+  return row;
+}
+
+drtype parse_der_srt_line(std::string_view line) {
+  drtype row;
+  std::string rest(line);
+  row.base_type = take_field(rest, ',');
+  row.base_lemma = take_field(rest, ',');
+  row.shown_base = take_field(rest, ',');
+  row.key = take_field(rest, ',');
+  const bool fifth = rest.find(',') != std::string::npos;
+  row.label = take_field(rest, ',');
+  row.flag = fifth && !rest.empty() ? rest[0] : '\0';
+  return row;
+}
+
+std::string der_srt_line(const drtype& row) {
+  std::string line = row.base_type + "," + row.base_lemma + "," + row.shown_base + "," +
+                     row.key + "," + row.label + ",";
+  if (row.flag != '\0') line.push_back(row.flag);
+  return line;
+}
+
+bool reads_back_as_written(const drtype& row) {
+  return reads_back_as_written(row, der_srt_line(row), parse_der_srt_line);
+}
+
+const drtype* DerivationExceptions::find(std::string_view lemma) const {
+  for (const drtype& row : *rows_) {
+    if (row.base_lemma.empty()) break;
+    if (row.key == lemma) return &row;
+  }
+  return nullptr;
+}
+
+bool DerivationExceptions::excluded(std::string_view label, std::string_view base_type,
+                                    std::string_view base_lemma) const {
+  for (const drtype& row : *rows_) {
+    if (row.base_lemma.empty()) break;
+    if (row.label == label && row.base_type == base_type && row.base_lemma == base_lemma) {
+      return row.flag == '*';
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> DerivationExceptions::sorted_file_contents() const {
+  return SortedRows::sorted_file_contents(der_srt_line, parse_der_srt_line,
+                                          [](const drtype& row) { return row.base_lemma.empty(); });
+}
+
+DerivationTypeList parse_derivation_type_list(std::string_view type_list) {
+  DerivationTypeList parsed;
+  const size_t percent = type_list.find('%');
+  if (percent == std::string_view::npos || type_list[0] == '=') return parsed;
+  const std::string_view items = type_list.substr(0, percent);
+  if (!items.empty() && items.back() != ',') return parsed;
+  if (percent + 1 == type_list.size()) return parsed;
+  std::string rest(items);
+  while (!rest.empty()) {
+    std::string item = take_field(rest, ',');
+    if (item.size() >= 2 && is_digit(item[0]) && is_digit(item[1])) {
+      parsed.type_items.push_back(std::move(item));
+    }
+  }
+  parsed.part_of_speech = type_list[percent + 1];
+  return parsed;
+}
+
+void DerivationRules::clear() {
+  rules_.clear();
+  by_suffix_.clear();
+}
+
+void DerivationRules::read_lines(const std::vector<std::string>& lines) {
+  clear();
+  for (const std::string& raw : lines) {
+    const std::string_view line = trim_data_line(raw);
+    if (line.empty() || is_comment(line)) continue;
+    derrectype rule;
+    std::string rest(line);
+    rule.suffix = take_field(rest, ',');
+    rule.label = take_field(rest, ',');
+    rule.condition = take_field(rest, ',');
+    rule.type_list = std::move(rest);
+    rules_.push_back(std::move(rule));
+  }
+  // The tail is kept whole, however long: a base and tail too long for the
+  // lemma service's stem buffer are skipped when the rule is applied.
+  for (derrectype& rule : rules_) {
+    const size_t mark = rule.condition.find(kTailMark);
+    if (mark == std::string::npos) continue;
+    rule.tail = rule.condition.substr(mark + 1);
+    rule.condition.erase(mark);
+  }
+  resolve_references();
+  for (int n = 0; n < static_cast<int>(rules_.size()); ++n) {
+    rules_[n].items = parse_derivation_type_list(rules_[n].type_list);
+    by_suffix_[rules_[n].suffix].push_back(n);
+  }
+}
+
+const std::vector<int>& DerivationRules::with_suffix(const std::string& suffix) const {
+  static const std::vector<int> none;
+  auto found = by_suffix_.find(suffix);
+  return found == by_suffix_.end() ? none : found->second;
+}
+
+void DerivationRules::resolve_references() {
+  const int count = static_cast<int>(rules_.size());
+  // Each step of a scan is a look-up of the next rule after the scan's
+  // position with the current list as its reference text, so a table of
+  // many rules with short chains loads in near-linear time.
+  std::unordered_map<std::string, std::vector<int>> by_reference;
+  for (int n = 0; n < count; ++n) {
+    by_reference["=" + rules_[n].suffix + "," + rules_[n].label].push_back(n);
+  }
+  auto next_match = [&by_reference](const std::string& list, int position) {
+    if (list.empty() || list[0] != '=') return -1;
+    auto found = by_reference.find(list);
+    if (found == by_reference.end()) return -1;
+    auto after = std::upper_bound(found->second.begin(), found->second.end(), position);
+    return after == found->second.end() ? -1 : *after;
+  };
+  // Once a scan reaches a rule below the one being finished, it takes that
+  // rule's list as written, and every rule after it is still as written
+  // too: where the scan ends depends on that rule alone. `ends_with[n]` is
+  // the rule whose written list such a scan ends with; taking it at once
+  // keeps a long chain of references down the file from costing its length
+  // again for every rule in it.
+  std::vector<int> ends_with(count);
+  for (int n = count - 1; n >= 0; --n) {
+    const int next = next_match(rules_[n].type_list, n);
+    ends_with[n] = next < 0 ? n : ends_with[next];
+  }
+  for (int n = 0; n < count; ++n) {
+    // The rule's own list is the scan's current list; a match on the rule
+    // itself leaves it as it is.
+    std::string& list = rules_[n].type_list;
+    int position = -1;
+    while ((position = next_match(list, position)) >= 0) {
+      if (position < n) {
+        list = rules_[position].type_list;
+      } else if (position > n) {
+        list = rules_[ends_with[position]].type_list;
+        break;
+      }
+    }
+  }
+}
+
+void Engine::load_derivation_exceptions() {
+  const std::string sorted = resolve_data_file("der.srt");
+  if (sorted.empty()) {
+    log_message("Teen uue");
+    build_derivation_exceptions();
+    return;
+  }
+  derivation_exceptions.clear();
+  const std::optional<std::vector<std::string>> lines = platform::ReadDataLines(sorted);
+  for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
+    if (derivation_exceptions.full()) break;
+    const std::string_view line = trim_data_line(raw);
+    if (line.empty()) continue;
+    drtype row = parse_der_srt_line(line);
+    // The library writes no row without a base lemma; such a line can only
+    // come from an edit by hand, and as a free row it would end every
+    // search of the table there.
+    if (row.base_lemma.empty()) continue;
+    derivation_exceptions.append(std::move(row));
+  }
+  log_capacity(DerivationExceptions::kCapacity, derivation_exceptions.filled());
+}
+
+void Engine::build_derivation_exceptions() {
+  derivation_exceptions.clear();
+  const std::string source = resolve_data_file("der.exc");
+  if (source.empty()) return;
+  // A source that is found but cannot be read gives an empty table and no
+  // "der.srt": that file stands in for "der.exc" at every later load.
+  const std::optional<std::vector<std::string>> lines = platform::ReadDataLines(source);
+  for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
+    if (derivation_exceptions.full()) break;
+    const std::string_view line = trim_data_line(raw);
+    if (line.empty() || is_comment(line)) continue;
+    drtype row = parse_der_exc_line(line);
+    // A row without a base lemma would be a free row in the middle of the
+    // table and hide every row sorted after it.
+    if (row.base_lemma.empty()) continue;
+    derivation_exceptions.insert_sorted(std::move(row));
+  }
+  log_capacity(DerivationExceptions::kCapacity, derivation_exceptions.filled());
+  // "der.srt" is written whole or not at all, and only when it will read
+  // back as the rows in memory; otherwise the next load builds them again.
+  if (!lines) return;
+  if (std::optional<std::string> contents = derivation_exceptions.sorted_file_contents()) {
+    write_file_atomically(with_extension(source, ".srt"), *contents);
+  }
+}
+
+void Engine::load_derivation_rules() {
+  derivation_rules.clear();
+  const std::string path = resolve_data_file("der-tab.");
+  if (path.empty()) return;
+  const std::optional<std::vector<std::string>> lines = platform::ReadDataLines(path);
+  derivation_rules.read_lines(lines ? *lines : std::vector<std::string>());
+}
 
 }  // namespace sanvik

@@ -23,7 +23,7 @@
 //   inflection_tables.cc  "form-tab.", "yla-tab.", form exceptions
 //   inflection.cc         inflection analysis
 //   word_lists.cc         the word lists of compounds and indeclinables
-//   derivation_tables.cc  "der.exc", "der.srt", "der-tab."
+//   derivation_tables.h/.cc  "der.exc", "der.srt", "der-tab."
 //   derivation.cc         derivation analysis
 //   compound_rules.cc     "fonoer.ls" and the compound boundary rules
 //   compounds.cc          compound analysis and its restrictions
@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@
 
 #include "analyser/analysis_record.h"
 #include "analyser/apostrophe_endings.h"
+#include "analyser/derivation_tables.h"
 #include "analyser/form_exceptions.h"
 #include "analyser/form_table.h"
 #include "analyser/outside_services.h"
@@ -215,6 +217,15 @@ class Engine {
   std::string find_types_cached(const std::string& word);
   // A type code as output lines show it.
   std::string substitute_type_code(std::string_view type_code) const;
+  // Calls `use` (candidate, lemma, type code, part of speech) for each lemma
+  // candidate of `candidates` (the lemma service's answer under
+  // `type_number`) and each code of its lemma's type string, in order. The
+  // lemma is the candidate, with "ma" for the verb types 27 to 40.
+  using CandidateTypeUse =
+      std::function<void(const std::string& candidate, const std::string& lemma,
+                         const std::string& type_code, const std::string& part_of_speech)>;
+  void for_each_candidate_type(std::string candidates, int type_number,
+                               const CandidateTypeUse& use);
 
   // ---- Inflection tables (inflection_tables.cc) ----------------------------
   ApostropheEndings apostrophe_endings;  // `apostrophe_endings`, "yla-tab."
@@ -249,13 +260,34 @@ class Engine {
   void load_first_parts();
   void load_part_lists();
 
-  // ---- Derivation tables (derivation_tables.cc) ----------------------------
-  // Members of the derivation exceptions and rules go here.
+  // ---- Derivation tables (derivation_tables.h/.cc) -------------------------
+  DerivationExceptions derivation_exceptions;  // "der.srt", else "der.exc"
+  DerivationRules derivation_rules;            // "der-tab."
   void load_derivation_exceptions();
+  // Reads "der.exc" and writes "der.srt" beside it.
+  void build_derivation_exceptions();
   void load_derivation_rules();
 
   // ---- Derivation (derivation.cc) ------------------------------------------
+  // Writes the derivations of the record's lemma (from inflection, with its
+  // type code); `main_analysis_accepted` and `pending_analysis` tell whether
+  // the inflection's own analysis was written.
   void analyse_derivation(sanvikblokk record);
+  // The first exception row whose key is the lemma gives a derivation line;
+  // answers whether that row is flagged '*' (no rules are tried then).
+  bool find_derivation_exception(sanvikblokk record);
+  bool derivation_excluded(const sanvikblokk& record) const;
+  // Every rule with this suffix whose condition fits the base, in order,
+  // each from the same record.
+  void apply_derivation_rules(const sanvikblokk& record, const std::string& base,
+                              const std::string& suffix);
+  void derive_with_type_list(sanvikblokk record, const DerivationTypeList& type_list);
+  // Lemma candidates of the record's stem under its type item, and a line
+  // for every candidate type code that fits the item and `part_of_speech`
+  // and is in the lemma tree.
+  void derive_with_type(sanvikblokk record, char part_of_speech);
+  // `pending_analysis`, written with '?' before `current_word`.
+  void emit_pending_analysis();
 
   // ---- Compound rules (compound_rules.cc) ----------------------------------
   // Members of the short tails and the boundary rules go here.

@@ -11,10 +11,7 @@
 #include <cstring>
 
 namespace sanvik {
-namespace {
 
-// The text before the first `separator` of `rest`, taken off with it; the
-// empty text, leaving `rest` alone, when there is none.
 std::string take_field(std::string& rest, char separator) {
   size_t at = rest.find(separator);
   if (at == std::string::npos) return std::string();
@@ -22,6 +19,8 @@ std::string take_field(std::string& rest, char separator) {
   rest.erase(0, at + 1);
   return field;
 }
+
+namespace {
 
 void drop_front(std::string& rest, size_t count) { rest.erase(0, std::min(count, rest.size())); }
 
@@ -111,31 +110,6 @@ std::string sorted_line(const yxtype& row) {
   return line;
 }
 
-FormExceptions::FormExceptions() : rows_(std::make_unique<std::array<yxtype, kCapacity>>()) {}
-
-void FormExceptions::clear() {
-  for (yxtype& row : *rows_) row = yxtype();
-  filled_ = 0;
-}
-
-bool FormExceptions::insert_sorted(yxtype row) {
-  if (full()) return false;
-  std::array<yxtype, kCapacity>& rows = *rows_;
-  int n = filled_++;
-  rows[n] = std::move(row);
-  while (n > 0 && rows[n].key < rows[n - 1].key) {
-    std::swap(rows[n], rows[n - 1]);
-    --n;
-  }
-  return true;
-}
-
-bool FormExceptions::append(yxtype row) {
-  if (full()) return false;
-  (*rows_)[filled_++] = std::move(row);
-  return true;
-}
-
 void FormExceptions::sort_rows() {
   std::stable_sort(rows_->begin(), rows_->begin() + filled_,
                    [](const yxtype& a, const yxtype& b) { return a.key < b.key; });
@@ -173,15 +147,8 @@ bool FormExceptions::excluded(std::string_view form_code, std::string_view lemma
 }
 
 std::optional<std::string> FormExceptions::sorted_file_contents() const {
-  std::string contents;
-  for (int n = 1; n <= filled_; ++n) {
-    if (row(n).lemma.empty()) return std::nullopt;
-    const std::string line = sorted_line(row(n));
-    if (!reads_back_as_written(row(n), line, parse_sorted_line)) return std::nullopt;
-    contents += line;
-    contents += "\r\n";
-  }
-  return contents;
+  return SortedRows::sorted_file_contents(sorted_line, parse_sorted_line,
+                                          [](const yxtype& row) { return row.lemma.empty(); });
 }
 
 bool write_file_atomically(const std::string& path, std::string_view contents) {

@@ -8,15 +8,12 @@
 #ifndef ANALYSER_FORM_EXCEPTIONS_H_
 #define ANALYSER_FORM_EXCEPTIONS_H_
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "analyser/apostrophe_endings.h"
-#include "platform/data_lines.h"
+#include "analyser/sorted_rows.h"
 
 namespace sanvik {
 
@@ -39,6 +36,12 @@ struct FormCodeRow {
   std::string_view form3;
 };
 
+// The text before the first `separator` of `rest`, taken off with it; the
+// empty text, leaving `rest` alone, when there is none. The data files cut
+// their fields this way, so a missing comma leaves the text for the next
+// field.
+std::string take_field(std::string& rest, char separator);
+
 // Deletes the characters ' + . ? ` and @ from `field`, scanning from its
 // last character to its first, at most three of them.
 void strip_markers(std::string& field);
@@ -53,24 +56,8 @@ yxtype parse_sorted_line(std::string_view line);
 // The line of the sorted file for one row, without its line end.
 std::string sorted_line(const yxtype& row);
 
-class FormExceptions {
+class FormExceptions : public SortedRows<yxtype, 3000> {
  public:
-  static constexpr int kCapacity = 3000;
-
-  FormExceptions();
-
-  // Empties every row.
-  void clear();
-  // Number of rows filled.
-  int filled() const { return filled_; }
-  bool full() const { return filled_ == kCapacity; }
-
-  // Appends a row and moves it up before every row with a greater key, so
-  // the table stays sorted and equal keys keep their reading order. Answers
-  // false (nothing stored) when the table is full.
-  bool insert_sorted(yxtype row);
-  // Appends a row as it comes (the sorted file). False when full.
-  bool append(yxtype row);
   // Sorts the filled rows by key, equal keys keeping their order. Used on a
   // sorted file that was edited out of order, so the lookups stay sound.
   void sort_rows();
@@ -87,40 +74,17 @@ class FormExceptions {
   bool excluded(std::string_view form_code, std::string_view lemma,
                 std::string_view type_code) const;
 
-  // The sorted file's contents: one line per row, CR LF after each; nullopt
-  // when some row cannot be stored so that a later load reads it back as it
-  // is here (reads_back_as_written). A field holding a comma, CR or LF, a
-  // type code beginning with 0x1A (the line would end the file), or a first
-  // or last byte of the line that trimming takes off does not fit the line
-  // format; a row without a lemma is never written, yet here it ends every
-  // scan. Such a table is kept in memory only, and the next load builds it
-  // from the sources again.
+  // "form.srt" (sorted_file_contents of sorted_rows.h): nullopt when a row
+  // cannot be stored so that a later load reads it back as it is here, or
+  // has no lemma. Such a table is kept in memory only, and the next load
+  // builds it from the sources again.
   std::optional<std::string> sorted_file_contents() const;
-
-  // Rows numbered from 1.
-  const yxtype& row(int n) const { return (*rows_)[n - 1]; }
-
- private:
-  std::unique_ptr<std::array<yxtype, kCapacity>> rows_;
-  int filled_ = 0;
 };
 
 // Writes `contents` to `path` so that the file is either complete or absent:
 // into a temporary file beside it, then renamed over `path`. On any failure
 // the temporary file is removed and `path` is left as it was; answers false.
 bool write_file_atomically(const std::string& path, std::string_view contents);
-
-// Whether `row`, stored in a sorted file as `line` (its serialisation,
-// without a line end) with CR LF after it, comes back as the same row at a
-// later load: the line read by the data-file rules (data_lines.h: LF ends a
-// line, CR is dropped, 0x1A at a line's start ends the file) must come back
-// as exactly one line, and `parse` of that line trimmed (trim_data_line)
-// must equal `row`. Sorted files are written only when every row passes.
-template <typename Row, typename Parse>
-bool reads_back_as_written(const Row& row, const std::string& line, Parse parse) {
-  const std::vector<std::string> back = platform::SplitDataLines(line + "\r\n");
-  return back.size() == 1 && parse(trim_data_line(back[0])) == row;
-}
 
 }  // namespace sanvik
 

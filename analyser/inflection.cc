@@ -20,9 +20,6 @@ constexpr size_t kMaxEndingLength = 8;
 constexpr size_t kShortestStem = 2;
 // The type whose stem is its own lemma: the lemma service is not asked.
 constexpr int kStemIsLemmaType = 41;
-// Verb types whose lemmas take the infinitive ending "ma".
-constexpr int kFirstMaType = 27;
-constexpr int kLastMaType = 40;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,33 +75,27 @@ void Engine::inflect_with_type(sanvikblokk record) {
                                     subtype);
   if (candidates.size() <= 1) return;
 
-  const bool takes_ma = type_number >= kFirstMaType && type_number <= kLastMaType;
   const bool check_dictionary = (dictionary_check || form4_selected) && !guess_pass;
-  std::string candidate, token, number, part_of_speech;
-  while (!candidates.empty()) {
-    next_lemma_candidate(candidates, candidate);
+  for_each_candidate_type(candidates, type_number,
+                          [&](const std::string& candidate, const std::string& lemma,
+                              const std::string& code, const std::string& part_of_speech) {
     record.lemma_candidate = candidate;
-    record.lemma = takes_ma ? candidate + "ma" : candidate;
-    std::string types = find_types_cached(record.lemma);
-    while (next_type_token(types, token, number, part_of_speech)) {
-      record.type_code = token;
-      if (record.clitic_removed && part_of_speech.find_first_of("IJ") != std::string::npos) {
-        continue;
-      }
-      if (token.substr(0, 2) != type_item.substr(0, 2)) continue;
-      if (form_excluded(record)) continue;
-      const bool accepted =
-          !check_dictionary || find_lemma(record.lemma, normalise_type_code(record.type_code));
-      if (accepted) {
-        main_analysis_accepted = 1;
-        emit_analysis_line(record);
-      } else {
-        main_analysis_accepted = 0;
-        pending_analysis = record;
-      }
-      if (derivation_enabled || form4_selected) analyse_derivation(record);
+    record.lemma = lemma;
+    record.type_code = code;
+    if (record.clitic_removed && part_of_speech.find_first_of("IJ") != std::string::npos) return;
+    if (code.substr(0, 2) != type_item.substr(0, 2)) return;
+    if (form_excluded(record)) return;
+    const bool accepted =
+        !check_dictionary || find_lemma(record.lemma, normalise_type_code(record.type_code));
+    if (accepted) {
+      main_analysis_accepted = 1;
+      emit_analysis_line(record);
+    } else {
+      main_analysis_accepted = 0;
+      pending_analysis = record;
     }
-  }
+    if (derivation_enabled || form4_selected) analyse_derivation(record);
+  });
 }
 
 }  // namespace sanvik

@@ -48,11 +48,14 @@ class EngineFolders {
     platform::testing::WriteBytes(current_folder() + "/" + name, bytes);
   }
 
-  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset).
-  std::unique_ptr<Engine> Build(bool with_variable = true) const {
+  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset),
+  // with the given outside services (null: none).
+  std::unique_ptr<Engine> Build(bool with_variable = true,
+                                OutsideServices* services = nullptr) const {
     EngineSetup setup;
     if (with_variable) setup.data_folder_variable = data_folder();
     setup.current_folder = current_folder();
+    setup.outside_services = services;
     return std::make_unique<Engine>(setup);
   }
 
@@ -92,6 +95,19 @@ inline Answer Ask(Engine& engine, std::string_view word, std::int32_t size = 655
 }
 
 inline std::string AskText(Engine& engine, std::string_view word) { return Ask(engine, word).text; }
+
+// The lines of an answer, each without its CR LF.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
 
 }  // namespace sanvik::testing
 

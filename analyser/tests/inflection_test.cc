@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "analyser/engine.h"
+#include "analyser/tests/engine_testing.h"
 #include "analyser/tests/fake_services.h"
 #include "platform/testing/temp_dir.h"
 
@@ -19,17 +20,7 @@ using platform::testing::ReadBytes;
 using platform::testing::TempDir;
 using platform::testing::WriteBytes;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using testing::Lines;
 
 class InflectionTest : public ::testing::Test {
  protected:
