@@ -276,6 +276,10 @@ class Engine {
   std::string in_current_folder(std::string_view path) const;
   // One analysis of a word not found in the cache (steps 6 to 10 of analyys).
   void analyse_uncached(const std::string& word);
+  // The lines of an apostrophe or hyphen word: one per row of "yla-tab."
+  // with `ending` ("0" when empty), `base` as stem and lemma. True when it
+  // wrote any (apostrophes_hyphens.cc).
+  bool analyse_foreign_ending(sanvikblokk record, const std::string& base, std::string ending);
 };
 
 }  // namespace sanvik
