@@ -52,13 +52,7 @@ class ApostropheHyphenTest : public ::testing::Test {
     }
   }
 
-  std::unique_ptr<Engine> Build() {
-    EngineSetup setup;
-    setup.data_folder_variable = folders_.data_folder();
-    setup.current_folder = folders_.current_folder();
-    setup.outside_services = &services_;
-    return std::make_unique<Engine>(setup);
-  }
+  std::unique_ptr<Engine> Build() { return folders_.Build(/*with_variable=*/true, &services_); }
 
   struct Case {
     std::string word;    // UTF-8, as the caller writes it

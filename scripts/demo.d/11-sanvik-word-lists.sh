@@ -4,14 +4,7 @@
 # entries marked " >" that are analysed further, and the lists' lines of the
 # start-up log. Works on its own copy of data/sample.
 set -euo pipefail
-data="$TOOLSET_DEMO/sanvik-lists-data"
-rm -rf "$data"
-cp -r "$TOOLSET_TOP/data/sample" "$data"
-export EST_MORPHO_DATA="$data"
-host="$TOOLSET_BUILD/bin/host"
-# Input and output are Windows-1257; the terminal gets UTF-8 without CRs.
-run() { iconv -f UTF-8 -t WINDOWS-1257 | "$host" sanvik "$@" | iconv -f WINDOWS-1257 -t UTF-8 | tr -d '\r'; }
-indent() { sed 's/^/  /'; }
+source "$(dirname "$0")/sanvik-demo.bash" sanvik-lists-data
 
 echo
 echo "=== sanvik: word lists, apostrophes, hyphens and indeclinables ==="
