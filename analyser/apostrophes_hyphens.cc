@@ -29,13 +29,12 @@ bool Engine::analyse_indeclinable(sanvikblokk record) {
   if (record.clitic_removed && found->type_code.find_first_of("IJ") != std::string::npos) {
     return false;
   }
-  const Tyllesodi entry = *found;
   record.shown_stem = record.word;
-  record.lemma = entry.written_form;
+  record.lemma = found->written_form;
   record.form_code = kIndeclinableFormCode;
-  record.type_code = entry.type_code;
+  record.type_code = found->type_code;
   emit_analysis_line(record);
-  return entry.continue_analysis == 0;
+  return found->continue_analysis == 0;
 }
 
 bool Engine::analyse_apostrophe(sanvikblokk record) {
