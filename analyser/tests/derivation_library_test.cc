@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analyser/tests/sample_library_testing.h"
+#include "analyser/tests/sample_library.h"
 #include "platform/cp1257.h"
 #include "platform/testing/temp_dir.h"
 

@@ -7,9 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "analyser/tests/sample_library_testing.h"
+#include "analyser/tests/sample_library.h"
 #include "platform/cp1257.h"
-#include "platform/testing/temp_dir.h"
 
 namespace sanvik {
 namespace {
@@ -28,7 +27,7 @@ TEST_F(InflectionLibraryTest, SampleFormsInEveryOutputForm) {
               "mehe =mehe  (sg-gen--  >mees !22_S\r\n"
               "### meesi\r\n"
               "kätte =kätte  (sg-ill--  >käsi !15_S\r\n"));
-  EXPECT_TRUE(std::filesystem::exists(data_ / "data/form.srt"));
+  EXPECT_TRUE(std::filesystem::exists(data_folder() + "/form.srt"));
   EXPECT_EQ(Ask("kaladega\nläks\n", "--form 1"),
             W("kaladega =kala  (pl_kom  >kala !17_S\r\n"
               "läks =läk  (ip_3sg  >minema !34_V\r\n"));
