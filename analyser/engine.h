@@ -42,6 +42,7 @@
 
 #include "analyser/analysis_record.h"
 #include "analyser/apostrophe_endings.h"
+#include "analyser/compound_rules.h"
 #include "analyser/form_exceptions.h"
 #include "analyser/form_table.h"
 #include "analyser/outside_services.h"
@@ -252,10 +253,15 @@ class Engine {
   // ---- Derivation (derivation.cc) ------------------------------------------
   void analyse_derivation(sanvikblokk record);
 
-  // ---- Compound rules (compound_rules.cc) ----------------------------------
-  // Members of the short tails and the boundary rules go here.
+  // ---- Compound rules (compound_rules.h/.cc) -------------------------------
+  ShortTails short_tails;  // "fonoer.ls", else the twelve built-in tails
+  RuleLists rule_lists;    // "erandid.ls", "reeglid.ls", "kompo.ls"
   void load_short_tails();
   void load_rule_files();
+  // The tail of `count` bytes from byte `start` (1-based) of `word`.
+  bool tail_acceptable(std::string_view word, std::size_t start, std::size_t count) const;
+  // The boundary just before byte `position` (1-based) of `word`.
+  bool boundary_forbidden(std::string_view word, std::size_t position) const;
 
   // ---- Compounds (compounds.cc) --------------------------------------------
   // The compound step of analyse_parts, for words longer than four bytes.
