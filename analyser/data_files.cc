@@ -6,8 +6,10 @@
 // folder. Every lookup writes one line to the start-up log, which shares
 // `output_buffer` with the answers and is read with the input "?".
 #include <string>
+#include <vector>
 
 #include "analyser/engine.h"
+#include "platform/data_lines.h"
 #include "platform/files.h"
 
 namespace sanvik {
@@ -65,6 +67,10 @@ void Engine::log_message(std::string_view text) {
 
 void Engine::log_capacity(int capacity, int used) {
   log_message("... max " + std::to_string(capacity) + ", kasutatud " + std::to_string(used));
+}
+
+std::vector<std::string> Engine::data_file_lines(const std::string& path) {
+  return platform::ReadDataLines(path).value_or(std::vector<std::string>());
 }
 
 void Engine::load_all_data() {

@@ -149,6 +149,9 @@ class Engine {
   void log_message(std::string_view text);
   // "... max <capacity>, kasutatud <used>".
   void log_capacity(int capacity, int used);
+  // The lines of a file that resolve_data_file found, by the data-file line
+  // rules; a file that cannot be read counts as empty.
+  static std::vector<std::string> data_file_lines(const std::string& path);
   // The thirteen loaders, in their fixed order.
   void load_all_data();
 

@@ -15,13 +15,6 @@ namespace sanvik {
 
 namespace {
 
-// The lines of a file found by resolve_data_file; a file that cannot be
-// read counts as empty.
-std::vector<std::string> read_lines(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = platform::ReadDataLines(path);
-  return lines ? std::move(*lines) : std::vector<std::string>();
-}
-
 // The sorted file beside the "form.exc" at `source_path`.
 std::string sorted_file_path(const std::string& source_path) {
   size_t slash = source_path.rfind('/');
@@ -39,7 +32,7 @@ void Engine::load_form_exceptions() {
     return;
   }
   form_exceptions.clear();
-  for (const std::string& line : read_lines(sorted)) {
+  for (const std::string& line : data_file_lines(sorted)) {
     if (form_exceptions.full()) break;
     yxtype row = parse_sorted_line(trim_data_line(line));
     // The library never writes a row without a lemma; such a line (an empty
@@ -95,7 +88,7 @@ void Engine::build_form_exceptions() {
 void Engine::load_form_table() {
   const std::string path = resolve_data_file("form-tab.");
   if (path.empty()) return;
-  log_capacity(FormTable::kCapacity, form_table.read_lines(read_lines(path)));
+  log_capacity(FormTable::kCapacity, form_table.read_lines(data_file_lines(path)));
   for (const std::string& target : form_table.resolve_references()) {
     log_message("vale viit formtabis: " + target);
   }
@@ -105,7 +98,7 @@ void Engine::load_apostrophe_endings() {
   apostrophe_endings.clear();
   const std::string path = resolve_data_file("yla-tab.");
   if (path.empty()) return;
-  apostrophe_endings.read_lines(read_lines(path));
+  apostrophe_endings.read_lines(data_file_lines(path));
 }
 
 bool Engine::analyse_form_exception(sanvikblokk record) {

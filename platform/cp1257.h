@@ -40,8 +40,10 @@ std::string ToLowerCp1257(std::string_view s);
 // positive.
 int CompareNoCase(std::string_view a, std::string_view b);
 
-// Ordering for standard containers keyed case-insensitively.
+// Ordering for standard containers keyed case-insensitively. Transparent,
+// so that a lookup by a string_view builds no key string.
 struct NoCaseLess {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return CompareNoCase(a, b) < 0; }
 };
 
