@@ -4,11 +4,9 @@
 #include "analyser/compound_rules.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "analyser/apostrophe_endings.h"
 #include "analyser/engine.h"
-#include "platform/data_lines.h"
 
 namespace sanvik {
 
@@ -20,7 +18,6 @@ constexpr std::array<std::string_view, 12> kBuiltInTails = {
 
 // The vowel shapes of three to five bytes that are no tail.
 constexpr std::array<std::string_view, 5> kRejectedShapes = {"CCW", "CCCW", "CWC", "CCWC", "CCCWC"};
-constexpr std::size_t kLongestRejectedShape = 5;
 
 // A line of a rule file that ends the file.
 constexpr std::string_view kEndOfRules = "*****";
@@ -45,12 +42,6 @@ bool rule_matches(const ls_reeglityyp& rule, std::string_view word, std::size_t 
                   const common::CharClassTable& classes) {
   return match_pattern_backward(word, rule.left, position - 1, rule.anchored_start != 0, classes) &&
          match_pattern_forward(word, rule.right, position, rule.anchored_end != 0, classes);
-}
-
-// The lines of a file found by resolve_data_file; a file that cannot be
-// read counts as empty.
-std::vector<std::string> lines_of(const std::string& path) {
-  return platform::ReadDataLines(path).value_or(std::vector<std::string>());
 }
 
 }  // namespace
@@ -182,16 +173,16 @@ bool match_pattern_forward(std::string_view word, std::string_view pattern, std:
   return !anchored || next == word.size() + 1;
 }
 
-bool tail_acceptable(std::string_view tail, bool has_vowel, const ShortTails& short_tails,
+bool tail_acceptable(std::string_view tail, const ShortTails& short_tails,
                      const common::CharClassTable& classes) {
   if (tail.size() <= 1) return false;
   if (short_tails.contains(tail)) return true;
-  if (tail.size() == 2 || !has_vowel) return false;
-  if (tail.size() > kLongestRejectedShape) return true;
+  if (tail.size() == 2) return false;
   std::string shape;
   for (char byte : tail) {
     shape += classes.Contains(common::kVowelClass, static_cast<unsigned char>(byte)) ? 'W' : 'C';
   }
+  if (shape.find('W') == std::string::npos) return false;
   return std::find(kRejectedShapes.begin(), kRejectedShapes.end(), shape) == kRejectedShapes.end();
 }
 
@@ -211,28 +202,25 @@ bool boundary_forbidden(std::string_view word, std::size_t position, const RuleL
 void Engine::load_short_tails() {
   short_tails.clear();
   const std::string path = resolve_data_file("fonoer.ls");
-  const int filled = path.empty() ? short_tails.fill_built_in() : short_tails.read_lines(lines_of(path));
+  const int filled = path.empty() ? short_tails.fill_built_in() : short_tails.read_lines(data_file_lines(path));
   log_capacity(ShortTails::kCapacity, filled);
 }
 
 void Engine::load_rule_files() {
   rule_lists.clear();
   if (const std::string path = resolve_data_file("erandid.ls"); !path.empty()) {
-    rule_lists.read_exception_lines(lines_of(path));
+    rule_lists.read_exception_lines(data_file_lines(path));
   }
   for (const char* name : {"reeglid.ls", "kompo.ls"}) {
     if (const std::string path = resolve_data_file(name); !path.empty()) {
-      rule_lists.read_rule_lines(lines_of(path));
+      rule_lists.read_rule_lines(data_file_lines(path));
     }
   }
 }
 
 bool Engine::tail_acceptable(std::string_view word, std::size_t start, std::size_t count) const {
   const std::string_view tail = word.substr(std::min(start - 1, word.size()), count);
-  const bool has_vowel = std::any_of(tail.begin(), tail.end(), [this](char byte) {
-    return char_classes.Contains(common::kVowelClass, static_cast<unsigned char>(byte));
-  });
-  return sanvik::tail_acceptable(tail, has_vowel, short_tails, char_classes);
+  return sanvik::tail_acceptable(tail, short_tails, char_classes);
 }
 
 bool Engine::boundary_forbidden(std::string_view word, std::size_t position) const {

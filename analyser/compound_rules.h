@@ -131,10 +131,8 @@ bool match_pattern_forward(std::string_view word, std::string_view pattern, std:
 // filled entry of `short_tails`; no for any other two bytes; otherwise no
 // when the tail holds no member of class W or its vowel shape (W for a
 // member of W, C for any other byte) is exactly CCW, CCCW, CWC, CCWC or
-// CCCWC, and yes for every other shape. `has_vowel` must say whether the
-// tail holds a member of W; callers that try many tails of one word know it
-// without a scan.
-bool tail_acceptable(std::string_view tail, bool has_vowel, const ShortTails& short_tails,
+// CCCWC, and yes for every other shape.
+bool tail_acceptable(std::string_view tail, const ShortTails& short_tails,
                      const common::CharClassTable& classes);
 
 // `boundary_forbidden`: whether a boundary just before the byte at

@@ -43,6 +43,7 @@
 #include "analyser/analysis_record.h"
 #include "analyser/apostrophe_endings.h"
 #include "analyser/compound_rules.h"
+#include "analyser/first_part_split.h"
 #include "analyser/form_exceptions.h"
 #include "analyser/form_table.h"
 #include "analyser/outside_services.h"
@@ -152,7 +153,7 @@ class Engine {
   // The lines of a file that resolve_data_file found, by the data-file line
   // rules; a file that cannot be read counts as empty.
   static std::vector<std::string> data_file_lines(const std::string& path);
-  // The thirteen loaders, in their fixed order.
+  // The thirteen loaders, in their fixed order; then the first-part index.
   void load_all_data();
 
   // ---- Output codes (output_codes.cc) --------------------------------------
@@ -266,14 +267,22 @@ class Engine {
   // The boundary just before byte `position` (1-based) of `word`.
   bool boundary_forbidden(std::string_view word, std::size_t position) const;
 
-  // ---- Compounds (compounds.cc) --------------------------------------------
+  // ---- Compounds (compounds.cc; first_part_split.h) ------------------------
+  // The groups of `first_parts` indexed for split_first_part; built at the
+  // end of the load, when `first_parts` no longer changes.
+  FirstPartIndex first_part_index;
   // The compound step of analyse_parts, for words longer than four bytes.
   void analyse_compound(const sanvikblokk& record);
+  // Whether `text` is a sequence of `first_parts` entries: the first such
+  // sequence of the depth-first search, its components joined by '+'.
+  std::optional<std::string> split_first_part(std::string_view text) const;
   // Keep (true) or drop one line written while `compound_mode` is on; sets
   // `lemma_marker` ("_" or empty) and may replace the record's type code.
   bool check_compound_restrictions(sanvikblokk& record, std::string& lemma_marker);
 
  private:
+  class CompoundStep;  // the state the compound step sets aside and restores
+
   // Where bare names are looked up; empty for the process's current folder.
   std::string current_folder_;
   std::optional<std::string> data_folder_variable_;
