@@ -19,4 +19,17 @@ bool remove_clitic(std::string& word) {
   return false;
 }
 
+FinalClitic take_final_clitic(std::string& text) {
+  const size_t length = text.size();
+  if (length < 2) return FinalClitic::kNone;
+  const std::string_view tail = std::string_view(text).substr(length - 2);
+  if (tail != "gi" && tail != "ki") return FinalClitic::kNone;
+  if (length > 2) {
+    const bool after_clitic_letter = is_clitic_letter(static_cast<unsigned char>(text[length - 3]));
+    if (after_clitic_letter != (tail == "gi")) return FinalClitic::kRefused;
+  }
+  text.resize(length - 2);
+  return FinalClitic::kRemoved;
+}
+
 }  // namespace sanvik

@@ -22,6 +22,13 @@ bool is_clitic_letter(unsigned char c);
 // and answers true; otherwise leaves the word alone and answers false.
 bool remove_clitic(std::string& word);
 
+// The stricter test of the apostrophe and hyphen paths, on the ending after
+// an apostrophe or on a whole hyphenated word. A final "gi" or "ki" is
+// removed when the letter before it fits the clitic (or when there is no
+// letter before it); when it does not fit, the path gives up on the word.
+enum class FinalClitic { kNone, kRemoved, kRefused };
+FinalClitic take_final_clitic(std::string& text);
+
 }  // namespace sanvik
 
 #endif  // ANALYSER_CLITIC_H_

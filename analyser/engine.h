@@ -13,16 +13,16 @@
 //   output_codes.cc       "fcodes.ini" and the form-code conversion
 //   output_lines.cc       the analysis, form-4 and derivation lines
 //   result_cache.h/.cc    the result cache (a class of its own)
-//   number_analysis.cc    numbers and Roman numerals
-//   normalisation.cc      cleaning and lower-casing of a word
+//   numbers.h/.cc         numbers and Roman numerals
+//   normalise.h/.cc       cleaning and lower-casing of a word
 //   word_analysis.cc      the word analysis driver: paths, clitics, parts
 //   apostrophes_hyphens.cc  apostrophe and hyphen forms, indeclinables
-//   char_classes.cc       "chars.ini"
-//   lemma_dictionary_load.cc  "lemma.dic", "kasutaja.dic" into the lemma tree
+//   engine.h (below)      "chars.ini", read by common/char_classes.h
+//   lemma_dictionary.h/.cc  "lemma.dic", "kasutaja.dic" into the lemma tree
 //   type_service.cc       the outside type service behind find_types_cached
 //   inflection_tables.cc  "form-tab.", "yla-tab.", form exceptions
 //   inflection.cc         inflection analysis
-//   word_lists.cc         the word lists of compounds and indeclinables
+//   word_lists.h/.cc      the word lists of compounds and indeclinables
 //   derivation_tables.cc  "der.exc", "der.srt", "der-tab."
 //   derivation.cc         derivation analysis
 //   compound_rules.cc     "fonoer.ls" and the compound boundary rules
@@ -171,12 +171,12 @@ class Engine {
   ResultCache result_cache;
   void clear_result_cache() { result_cache.clear_result_cache(); }
 
-  // ---- Numbers (number_analysis.cc) ----------------------------------------
+  // ---- Numbers (numbers.cc) ------------------------------------------------
   // True when `word` (as the caller wrote it) is a number or Roman numeral;
   // its line is then written.
   bool analyse_number(const std::string& word);
 
-  // ---- Normalisation (normalisation.cc) ------------------------------------
+  // ---- Normalisation (normalise.cc) ----------------------------------------
   void normalise_word(std::string& word) const;
 
   // ---- Word analysis driver (word_analysis.cc) -----------------------------
@@ -192,12 +192,19 @@ class Engine {
   // True: the word needs no further analysis.
   bool analyse_hyphen(sanvikblokk record);
 
-  // ---- Character classes (char_classes.cc) ---------------------------------
-  // `char_classes`: C and W preset, extended by "chars.ini".
+  // ---- Character classes (common/char_classes.h) --------------------------
+  // `char_classes`: C and W preset, extended by "chars.ini". The shared
+  // reader takes the analyser's rules: class letters 'A'..'Z' and
+  // 0xC0..0xDE, and a missing or unreadable file is no error (the presets
+  // stand).
   common::CharClassTable char_classes{common::kAnalyserReader};
-  void load_char_classes();
+  void load_char_classes() {
+    char_classes.ApplyPresets();
+    const std::string path = resolve_data_file("chars.ini");
+    if (!path.empty()) char_classes.LoadFile(path);
+  }
 
-  // ---- Lemma dictionary and tree (lemma_dictionary_load.cc) ----------------
+  // ---- Lemma dictionary and tree (lemma_dictionary.cc) ---------------------
   // `lemma_tree`: the (lemma, type code) pairs of "lemma.dic" and
   // "kasutaja.dic" (lemma_tree.h).
   LemmaTree lemma_tree;
@@ -291,6 +298,10 @@ class Engine {
   std::string in_current_folder(std::string_view path) const;
   // One analysis of a word not found in the cache (steps 6 to 10 of analyys).
   void analyse_uncached(const std::string& word);
+  // The lines of an apostrophe or hyphen word: one per row of "yla-tab."
+  // with `ending` ("0" when empty), `base` as stem and lemma. True when it
+  // wrote any (apostrophes_hyphens.cc).
+  bool analyse_foreign_ending(sanvikblokk record, const std::string& base, std::string ending);
 };
 
 }  // namespace sanvik

@@ -1,4 +1,6 @@
-// The packed "lemma.dic" and the plain "kasutaja.dic". See lemma_dictionary.h.
+// The packed "lemma.dic" and the plain "kasutaja.dic" (see
+// lemma_dictionary.h), and the load step that reads both into the engine's
+// lemma tree.
 #include "analyser/lemma_dictionary.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "analyser/engine.h"
 #include "platform/data_lines.h"
 
 namespace sanvik {
@@ -89,6 +92,21 @@ bool LemmaPacker::Add(std::string_view entry) {
   previous_.assign(entry);
   ++entry_count_;
   return true;
+}
+
+// A "lemma.dic" that exists but cannot be read leaves the tree empty, or
+// holding what was read before a read error; the load goes on with
+// "kasutaja.dic" all the same. Without "lemma.dic" the user dictionary is
+// not read at all.
+void Engine::load_lemma_dictionary() {
+  if (!lemma_tree.empty()) free_lemma_tree();
+  const std::string packed = resolve_data_file("lemma.dic");
+  if (packed.empty()) return;
+  log_message("... pakin lahti ja ehitan puu");
+  read_packed_lemma_file(packed, lemma_tree);
+  const std::string user = resolve_data_file("kasutaja.dic");
+  if (user.empty()) return;
+  read_user_dictionary(user, lemma_tree);
 }
 
 }  // namespace sanvik

@@ -1,5 +1,8 @@
-// Word normalisation. See normalise.h.
+// Word normalisation, and the engine's step that applies it. See
+// normalise.h.
 #include "analyser/normalise.h"
+
+#include "analyser/engine.h"
 
 namespace sanvik {
 
@@ -47,5 +50,7 @@ void normalise_word(std::string& word) {
   }
   word.swap(out);
 }
+
+void Engine::normalise_word(std::string& word) const { sanvik::normalise_word(word); }
 
 }  // namespace sanvik

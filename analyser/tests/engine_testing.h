@@ -1,6 +1,7 @@
 // Helpers for the analyser's tests that build engines: a data folder and a
-// current folder of their own, written by the test, and a way to ask words
-// through the same buffer contract the exports use.
+// current folder of their own, written by the test, the start-up log split
+// into lines, and a way to ask words through the same buffer contract the
+// exports use.
 #ifndef ANALYSER_TESTS_ENGINE_TESTING_H_
 #define ANALYSER_TESTS_ENGINE_TESTING_H_
 
@@ -48,17 +49,29 @@ class EngineFolders {
     platform::testing::WriteBytes(current_folder() + "/" + name, bytes);
   }
 
-  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset).
-  std::unique_ptr<Engine> Build(bool with_variable = true) const {
+  // An engine whose "EST_MORPHO_DATA" names the data folder (or is unset),
+  // with the given outside services (none when null).
+  std::unique_ptr<Engine> Build(bool with_variable = true,
+                                OutsideServices* services = nullptr) const {
     EngineSetup setup;
     if (with_variable) setup.data_folder_variable = data_folder();
     setup.current_folder = current_folder();
+    setup.outside_services = services;
     return std::make_unique<Engine>(setup);
   }
 
  private:
   platform::testing::TempDir root_;
 };
+
+// The lines of a start-up log (each ends in CR LF), without their CR LF.
+inline std::vector<std::string> LogLines(std::string_view log) {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = log.find("\r\n")) != std::string_view::npos; log.remove_prefix(end + 2)) {
+    lines.emplace_back(log.substr(0, end));
+  }
+  return lines;
+}
 
 // Extra bytes behind the buffer's room; with the input's bytes past the
 // size, they must never change.

@@ -295,23 +295,28 @@ TEST(ParticleVerbsTest, ReadingRulesAndLookups) {
 
 // ---- Through an engine -----------------------------------------------------
 
-std::vector<std::string> LogLines(const std::string& log) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = log.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(log.substr(start, end - start));
-  }
-  return lines;
-}
-
 // The log from the line of "osised.ls" to the line of "yh_verb.ls".
 std::vector<std::string> ListLogLines(const Engine& engine) {
-  const std::vector<std::string> lines = LogLines(engine.output_buffer);
+  const std::vector<std::string> lines = testing::LogLines(engine.output_buffer);
   auto from = std::find_if(lines.begin(), lines.end(),
                            [](const std::string& l) { return l.find("osised.ls") != std::string::npos; });
   auto to = std::find_if(from, lines.end(),
                          [](const std::string& l) { return l.find("yh_verb.ls") != std::string::npos; });
   return std::vector<std::string>(from, to == lines.end() ? to : to + 1);
+}
+
+// What ListLogLines gives when all five files are found in `folder`.
+std::vector<std::string> FoundListsLog(const std::string& folder, int first_parts,
+                                       int first_part_rows, int second_part_rows) {
+  const std::string at = "Avan: " + folder + "/";
+  return {at + "osised.ls",
+          "... max 10000, kasutatud " + std::to_string(first_parts),
+          at + "tervik.ls",
+          at + "indekl.ls",
+          at + "osad.ls",
+          "...esikomponente tuli " + std::to_string(first_part_rows),
+          "...tagakomponente tuli " + std::to_string(second_part_rows),
+          at + "yh_verb.ls"};
 }
 
 TEST(WordListLoadTest, FilesFoundFillTheListsAndLogTheirCounts) {
@@ -322,17 +327,7 @@ TEST(WordListLoadTest, FilesFoundFillTheListsAndLogTheirCounts) {
   folders.WriteData("osad.ls", std::string("maja S,A\r\n+uks 22_S S,A sg-gen--,pl-gen--\r\n"));
   folders.WriteData("yh_verb.ls", W("ära_minema\r\n"));
   auto engine = folders.Build();
-  const std::string at = "Avan: " + folders.data_folder() + "/";
-  EXPECT_EQ(ListLogLines(*engine), (std::vector<std::string>{
-                                       at + "osised.ls",
-                                       "... max 10000, kasutatud 4",
-                                       at + "tervik.ls",
-                                       at + "indekl.ls",
-                                       at + "osad.ls",
-                                       "...esikomponente tuli 2",
-                                       "...tagakomponente tuli 4",
-                                       at + "yh_verb.ls",
-                                   }));
+  EXPECT_EQ(ListLogLines(*engine), FoundListsLog(folders.data_folder(), 4, 2, 4));
   EXPECT_EQ(Texts(engine->first_parts.group('k')), std::vector<std::string>());
   EXPECT_EQ(engine->first_parts.entry(3), "");
   ASSERT_NE(engine->fixed_compounds.find("MAJA+UKS"), nullptr);
@@ -352,17 +347,7 @@ TEST(WordListLoadTest, UnreadableFilesReadAsEmpty) {
     std::filesystem::create_symlink("/proc/self/mem", folders.data_folder() + "/" + name);
   }
   auto engine = folders.Build();
-  const std::string at = "Avan: " + folders.data_folder() + "/";
-  EXPECT_EQ(ListLogLines(*engine), (std::vector<std::string>{
-                                       at + "osised.ls",
-                                       "... max 10000, kasutatud 0",
-                                       at + "tervik.ls",
-                                       at + "indekl.ls",
-                                       at + "osad.ls",
-                                       "...esikomponente tuli 0",
-                                       "...tagakomponente tuli 0",
-                                       at + "yh_verb.ls",
-                                   }));
+  EXPECT_EQ(ListLogLines(*engine), FoundListsLog(folders.data_folder(), 0, 0, 0));
   EXPECT_EQ(engine->indeclinables.size(), 0u);
   EXPECT_EQ(engine->particle_verbs.size(), 0u);
 }

@@ -1,13 +1,18 @@
 // analyys on distinct word forms, none of them answered from the result
 // cache, over a copy of the bundled sample data with the real Stems and
 // kindscan stand-ins. Reports words per second and the share of the time
-// spent inside the two stand-ins.
+// spent inside the two stand-ins. The copy's word lists are replaced by
+// generated ones of a realistic size (10,000 first parts, 5,000
+// indeclinables and whole compounds), which every word is looked up in;
+// BM_LoadWordLists times reading them.
 //
 //   cmake -S . -B /tmp/b -DTOOLSET_BENCH=ON && cmake --build /tmp/b --target inflection_bench
 //   /tmp/b/bin/inflection_bench
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,11 +72,71 @@ std::vector<std::string> DistinctWordForms(const std::string& data) {
   return std::vector<std::string>(words.begin(), words.end());
 }
 
-void BM_Analyys(benchmark::State& state) {
-  platform::testing::TempDir dir;
+// Word-like texts from a fixed seed: two to four syllables and a letter.
+class WordMaker {
+ public:
+  std::string Next() {
+    static const char* const kSyllables[] = {"ka", "ma", "ja", "tu", "li", "se", "pe", "ro",
+                                             "nu", "vi", "sa", "är", "õu", "mö",
+                                             "kü", "ha", "re", "to", "la", "ne"};
+    std::string word;
+    const int syllables = 2 + static_cast<int>(Draw() % 3);
+    for (int i = 0; i < syllables; ++i) word += kSyllables[Draw() % std::size(kSyllables)];
+    return word + static_cast<char>('a' + Draw() % 26);
+  }
+
+ private:
+  std::uint32_t Draw() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return state_ >> 8;
+  }
+  std::uint32_t state_ = 12345;
+};
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  platform::testing::WriteBytes(path, bytes);
+}
+
+// Generated "osised.ls", "tervik.ls", "indekl.ls", "osad.ls" and
+// "yh_verb.ls" in `data`, in place of the sample's.
+void WriteWordLists(const std::string& data) {
+  WordMaker maker;
+  std::vector<std::string> first_parts;
+  for (int i = 0; i < 10000; ++i) first_parts.push_back(maker.Next());
+  std::sort(first_parts.begin(), first_parts.end());  // each first byte's entries together
+  WriteLines(data + "/osised.ls", first_parts);
+
+  std::vector<std::string> compounds, indeclinables, restrictions, verbs;
+  for (int i = 0; i < 5000; ++i) {
+    compounds.push_back(first_parts[i * 2] + "+" + maker.Next() + " 22_S");
+    indeclinables.push_back(maker.Next() + (i % 10 == 0 ? " 00_D >" : " 00_D"));
+  }
+  for (int i = 0; i < 1000; ++i) {
+    restrictions.push_back(first_parts[i * 10] + " S,A");
+    const std::string tail = maker.Next();
+    restrictions.push_back("+" + tail + " 22_S S,A sg-gen--,sg-nom--,pl-gen--");
+    verbs.push_back(maker.Next() + "_" + maker.Next() + "ma");
+  }
+  WriteLines(data + "/tervik.ls", compounds);
+  WriteLines(data + "/indekl.ls", indeclinables);
+  WriteLines(data + "/osad.ls", restrictions);
+  WriteLines(data + "/yh_verb.ls", verbs);
+}
+
+// A copy of the sample data with the generated word lists.
+std::string SampleDataWithWordLists(const platform::testing::TempDir& dir) {
   const std::string data = dir / "data";
   std::filesystem::copy(TOOLSET_SOURCE_DIR "/data/sample", data,
                         std::filesystem::copy_options::recursive);
+  WriteWordLists(data);
+  return data;
+}
+
+void BM_Analyys(benchmark::State& state) {
+  platform::testing::TempDir dir;
+  const std::string data = SampleDataWithWordLists(dir);
   setenv("STEMS_RULES", (data + "/stems.tab").c_str(), 1);
   setenv("KINDSCAN_TABLE", (data + "/kindscan.tab").c_str(), 1);
 
@@ -107,6 +172,23 @@ void BM_Analyys(benchmark::State& state) {
       std::chrono::duration<double>(total).count();
 }
 BENCHMARK(BM_Analyys)->ArgName("dictionary_check")->Arg(0)->Arg(1);
+
+// The two load steps of the word lists, on an engine already loaded.
+void BM_LoadWordLists(benchmark::State& state) {
+  platform::testing::TempDir dir;
+  sanvik::EngineSetup setup;
+  setup.data_folder_variable = SampleDataWithWordLists(dir);
+  setup.current_folder = dir.path();
+  sanvik::Engine engine(setup);
+  for (auto _ : state) {
+    engine.output_buffer.clear();
+    engine.load_first_parts();
+    engine.load_part_lists();
+  }
+  state.counters["indeclinables"] = static_cast<double>(engine.indeclinables.size());
+  state.counters["fixed_compounds"] = static_cast<double>(engine.fixed_compounds.size());
+}
+BENCHMARK(BM_LoadWordLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,14 +3,7 @@
 # output form, a cut answer. The library reads its data from a copy of
 # data/sample (it may write sorted files into its data folder).
 set -euo pipefail
-data="$TOOLSET_DEMO/sanvik-data"
-rm -rf "$data"
-cp -r "$TOOLSET_TOP/data/sample" "$data"
-export EST_MORPHO_DATA="$data"
-host="$TOOLSET_BUILD/bin/host"
-# Input and output are Windows-1257; the terminal gets UTF-8 without CRs.
-run() { iconv -f UTF-8 -t WINDOWS-1257 | "$host" sanvik "$@" | iconv -f WINDOWS-1257 -t UTF-8 | tr -d '\r'; }
-indent() { sed 's/^/  /'; }
+source "$(dirname "$0")/sanvik-demo.bash" sanvik-data
 
 echo
 echo "=== sanvik: morphological analysis (data folder: EST_MORPHO_DATA=$data) ==="
