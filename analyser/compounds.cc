@@ -37,7 +37,7 @@ constexpr std::size_t kShortestPart = 2;
 // The longest word the compound step splits.
 constexpr std::size_t kLongestCompoundWord = 1000;
 // The marker put before the lemma of a particle verb.
-constexpr std::string_view kParticleVerbMarker = "_";
+constexpr char kParticleVerbMarker = '_';
 // Besides form codes beginning with '4', the one form a particle verb may
 // have when written as one word with its particle.
 constexpr std::string_view kParticleVerbForm = "30-----A";
@@ -156,7 +156,7 @@ bool Engine::check_compound_restrictions(sanvikblokk& record, std::string& lemma
       const bool listed = particle_verbs.contains(compound_prefix + verb) ||
                           particle_verbs.contains(compound_prefix);
       if (listed && !form.empty() && (form[0] == '4' || form == kParticleVerbForm)) {
-        lemma_marker = kParticleVerbMarker;
+        lemma_marker.assign(1, kParticleVerbMarker);
         return true;
       }
       return false;
