@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analyser/engine.h"
 #include "analyser/outside_binding.h"
 #include "platform/testing/temp_dir.h"
 
@@ -52,6 +53,17 @@ inline std::string CopySampleData(const platform::testing::TempDir& dir) {
   setenv("STEMS_RULES", (data + "/stems.tab").c_str(), 1);
   setenv("KINDSCAN_TABLE", (data + "/kindscan.tab").c_str(), 1);
   return data;
+}
+
+// The setup of an engine over the data folder `data`, with `dir` as its
+// current folder and `services` as its outside services.
+inline sanvik::EngineSetup SetupWith(const std::string& data, const platform::testing::TempDir& dir,
+                                     TimedServices& services) {
+  sanvik::EngineSetup setup;
+  setup.data_folder_variable = data;
+  setup.current_folder = dir.path();
+  setup.outside_services = &services;
+  return setup;
 }
 
 // Word-like texts from a fixed seed: two to four syllables and a letter.

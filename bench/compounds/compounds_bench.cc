@@ -133,11 +133,7 @@ void BM_Analyys(benchmark::State& state) {
   WriteLines(data + "/kompo.ls", Rules('=', maker));
 
   TimedServices services;
-  sanvik::EngineSetup setup;
-  setup.data_folder_variable = data;
-  setup.current_folder = dir.path();
-  setup.outside_services = &services;
-  sanvik::Engine engine(setup);
+  sanvik::Engine engine(analyser_bench::SetupWith(data, dir, services));
   engine.sea_sqnastikuga(static_cast<std::int32_t>(state.range(0)));
   std::vector<std::string> words = CompoundForms();
   if (state.range(1) == 0) {
@@ -210,11 +206,7 @@ void BM_LongWord(benchmark::State& state) {
     platform::testing::WriteBytes(data + "/form-tab", table + ",sg-nom--,,41\n");
   }
   TimedServices services;
-  sanvik::EngineSetup setup;
-  setup.data_folder_variable = data;
-  setup.current_folder = dir.path();
-  setup.outside_services = &services;
-  sanvik::Engine engine(setup);
+  sanvik::Engine engine(analyser_bench::SetupWith(data, dir, services));
   const std::vector<std::string> words = {
       WorstCaseWord(static_cast<int>(state.range(1)), static_cast<std::size_t>(state.range(2)))};
   AnswerInTurn(state, engine, words);

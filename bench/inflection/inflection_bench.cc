@@ -91,11 +91,7 @@ void BM_Analyys(benchmark::State& state) {
   const std::string data = SampleDataWithWordLists(dir);
 
   TimedServices services;
-  sanvik::EngineSetup setup;
-  setup.data_folder_variable = data;
-  setup.current_folder = dir.path();
-  setup.outside_services = &services;
-  sanvik::Engine engine(setup);
+  sanvik::Engine engine(analyser_bench::SetupWith(data, dir, services));
   engine.sea_sqnastikuga(static_cast<std::int32_t>(state.range(0)));
   const std::vector<std::string> words = DistinctWordForms(data);
 
