@@ -13,12 +13,15 @@
 // be split, so that the exact search runs only for those that can (see
 // first_part_split.h for why the search needs bounding at all).
 //
-// Words longer than kLongestCompoundWord bytes are not split. Such a word is
-// no real word; the limit bounds what one call can cost whatever the lists
-// hold: a long first-part entry makes every position of the word cost its
-// length, and a form table with type-41 rows gives every split's tail a
-// lemma candidate the type service must read.
+// Words longer than kLongestCompoundWord bytes are not split. No real word
+// comes near that length, and the limit bounds what one call can cost
+// whatever the lists hold: without it the work grows with the square of the
+// word's length and more (every split analyses both its parts; a long
+// first-part entry makes every position of the word cost its length; a form
+// table with type-41 rows gives every tail, however long, a lemma candidate
+// the type service must read).
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,12 +68,16 @@ class Engine::CompoundStep {
   }
   ~CompoundStep() {
     engine_.collecting_first_components = 0;
-    if (!engine_.output_buffer.empty() && !engine_.form4_selected) {
-      engine_.output_buffer.insert(0, kCompoundHeader);
-    }
-    engine_.output_buffer.insert(0, kept_output_);
-    engine_.compound_prefix = kept_prefix_;
     engine_.compound_mode = 0;
+    engine_.compound_prefix.swap(kept_prefix_);
+    std::string lines = std::move(engine_.output_buffer);
+    engine_.output_buffer = std::move(kept_output_);
+    try {
+      if (!lines.empty() && !engine_.form4_selected) engine_.output_buffer += kCompoundHeader;
+      engine_.output_buffer += lines;
+    } catch (const std::bad_alloc&) {
+      // Out of memory: the step's own lines are lost, the earlier ones stay.
+    }
   }
   CompoundStep(const CompoundStep&) = delete;
   CompoundStep& operator=(const CompoundStep&) = delete;

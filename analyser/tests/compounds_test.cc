@@ -98,6 +98,12 @@ TEST_F(CompoundTest, TheLinesOfTheWholeWordComeFirst) {
                                 "majauks =uks  (sg-nom--  >maja+uks !22_S\r\n");
 }
 
+TEST_F(CompoundTest, EachRunOfAWordWithACliticGetsItsHeader) {
+  Lemma("ukski", 22, "ukski", "22_S");
+  EXPECT_EQ(Ask("majaukski"), std::string(kHeader) + "majaukski =ukski  (sg-nom--  >maja+ukski !22_S\r\n" +
+                                  std::string(kHeader) + "majaukski =uks  (sg-nom--^  >maja+uks !22_S\r\n");
+}
+
 TEST_F(CompoundTest, FiveByteWordsAreSplitTwiceFourByteWordsNever) {
   // "abc" + "ei" (a built-in short tail) and "ab" + "cei".
   EXPECT_EQ(Ask("abcei"), std::string(kHeader) +
