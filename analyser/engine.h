@@ -43,7 +43,9 @@
 
 #include "analyser/analysis_record.h"
 #include "analyser/apostrophe_endings.h"
+#include "analyser/compound_rules.h"
 #include "analyser/derivation_tables.h"
+#include "analyser/first_part_split.h"
 #include "analyser/form_exceptions.h"
 #include "analyser/form_table.h"
 #include "analyser/outside_services.h"
@@ -153,7 +155,7 @@ class Engine {
   // The lines of a file that resolve_data_file found, by the data-file line
   // rules; a file that cannot be read counts as empty.
   static std::vector<std::string> data_file_lines(const std::string& path);
-  // The thirteen loaders, in their fixed order.
+  // The thirteen loaders, in their fixed order; then the first-part index.
   void load_all_data();
 
   // ---- Output codes (output_codes.cc) --------------------------------------
@@ -299,19 +301,32 @@ class Engine {
   // `pending_analysis`, written with '?' before `current_word`.
   void emit_pending_analysis();
 
-  // ---- Compound rules (compound_rules.cc) ----------------------------------
-  // Members of the short tails and the boundary rules go here.
+  // ---- Compound rules (compound_rules.h/.cc) -------------------------------
+  ShortTails short_tails;  // "fonoer.ls", else the twelve built-in tails
+  RuleLists rule_lists;    // "erandid.ls", "reeglid.ls", "kompo.ls"
   void load_short_tails();
   void load_rule_files();
+  // The tail of `count` bytes from byte `start` (1-based) of `word`.
+  bool tail_acceptable(std::string_view word, std::size_t start, std::size_t count) const;
+  // The boundary just before byte `position` (1-based) of `word`.
+  bool boundary_forbidden(std::string_view word, std::size_t position) const;
 
-  // ---- Compounds (compounds.cc) --------------------------------------------
+  // ---- Compounds (compounds.cc; first_part_split.h) ------------------------
+  // The groups of `first_parts` indexed for split_first_part; built at the
+  // end of the load, when `first_parts` no longer changes.
+  FirstPartIndex first_part_index;
   // The compound step of analyse_parts, for words longer than four bytes.
   void analyse_compound(const sanvikblokk& record);
+  // Whether `text` is a sequence of `first_parts` entries: the first such
+  // sequence of the depth-first search, its components joined by '+'.
+  std::optional<std::string> split_first_part(std::string_view text) const;
   // Keep (true) or drop one line written while `compound_mode` is on; sets
   // `lemma_marker` ("_" or empty) and may replace the record's type code.
   bool check_compound_restrictions(sanvikblokk& record, std::string& lemma_marker);
 
  private:
+  class CompoundStep;  // the state the compound step sets aside and restores
+
   // Where bare names are looked up; empty for the process's current folder.
   std::string current_folder_;
   std::optional<std::string> data_folder_variable_;

@@ -136,7 +136,7 @@ TEST(DataFilesTest, EmptyFoldersLogEveryFileInLoadOrder) {
       "Ei leia faili lemma.dic",
       "Ei leia faili chars.ini",
       "Ei leia faili fonoer.ls",
-      "... max 100, kasutatud ",  // the count of the built-in short tails
+      "... max 100, kasutatud 12",  // the built-in short tails
       "Ei leia faili erandid.ls",
       "Ei leia faili reeglid.ls",
       "Ei leia faili kompo.ls",

@@ -20,36 +20,17 @@
 #include <benchmark/benchmark.h>
 
 #include "analyser/engine.h"
-#include "analyser/outside_binding.h"
+#include "bench/common/analyser_bench.h"
 #include "platform/cp1257.h"
 #include "platform/data_lines.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The stand-ins, with the time spent in them summed up.
-class TimedServices : public sanvik::OutsideServices {
- public:
-  void FindTypes(const char* word, char* types, int capacity, int reserved) override {
-    Clock::time_point start = Clock::now();
-    libraries_.FindTypes(word, types, capacity, reserved);
-    spent += Clock::now() - start;
-  }
-  void CreateLemma(const char* stem, int type_number, const char* subtype, char* lemmas,
-                   int lemmas_capacity, char* second, int second_capacity,
-                   int reserved) override {
-    Clock::time_point start = Clock::now();
-    libraries_.CreateLemma(stem, type_number, subtype, lemmas, lemmas_capacity, second,
-                           second_capacity, reserved);
-    spent += Clock::now() - start;
-  }
-  Clock::duration spent{};
-
- private:
-  sanvik::OutsideLibraries libraries_;
-};
+using analyser_bench::Clock;
+using analyser_bench::TimedServices;
+using analyser_bench::WordMaker;
+using analyser_bench::WriteLines;
 
 // Every ending of the sample ending table after every sample stem: real
 // forms and forms no table accepts, all distinct.
@@ -70,33 +51,6 @@ std::vector<std::string> DistinctWordForms(const std::string& data) {
     for (const std::string& ending : endings) words.insert(platform::W(stem) + ending);
   }
   return std::vector<std::string>(words.begin(), words.end());
-}
-
-// Word-like texts from a fixed seed: two to four syllables and a letter.
-class WordMaker {
- public:
-  std::string Next() {
-    static const char* const kSyllables[] = {"ka", "ma", "ja", "tu", "li", "se", "pe", "ro",
-                                             "nu", "vi", "sa", "är", "õu", "mö",
-                                             "kü", "ha", "re", "to", "la", "ne"};
-    std::string word;
-    const int syllables = 2 + static_cast<int>(Draw() % 3);
-    for (int i = 0; i < syllables; ++i) word += kSyllables[Draw() % std::size(kSyllables)];
-    return word + static_cast<char>('a' + Draw() % 26);
-  }
-
- private:
-  std::uint32_t Draw() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return state_ >> 8;
-  }
-  std::uint32_t state_ = 12345;
-};
-
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  platform::testing::WriteBytes(path, bytes);
 }
 
 // Generated "osised.ls", "tervik.ls", "indekl.ls", "osad.ls" and
@@ -127,9 +81,7 @@ void WriteWordLists(const std::string& data) {
 
 // A copy of the sample data with the generated word lists.
 std::string SampleDataWithWordLists(const platform::testing::TempDir& dir) {
-  const std::string data = dir / "data";
-  std::filesystem::copy(TOOLSET_SOURCE_DIR "/data/sample", data,
-                        std::filesystem::copy_options::recursive);
+  const std::string data = analyser_bench::CopySampleData(dir);
   WriteWordLists(data);
   return data;
 }
@@ -137,15 +89,9 @@ std::string SampleDataWithWordLists(const platform::testing::TempDir& dir) {
 void BM_Analyys(benchmark::State& state) {
   platform::testing::TempDir dir;
   const std::string data = SampleDataWithWordLists(dir);
-  setenv("STEMS_RULES", (data + "/stems.tab").c_str(), 1);
-  setenv("KINDSCAN_TABLE", (data + "/kindscan.tab").c_str(), 1);
 
   TimedServices services;
-  sanvik::EngineSetup setup;
-  setup.data_folder_variable = data;
-  setup.current_folder = dir.path();
-  setup.outside_services = &services;
-  sanvik::Engine engine(setup);
+  sanvik::Engine engine(analyser_bench::SetupWith(data, dir, services));
   engine.sea_sqnastikuga(static_cast<std::int32_t>(state.range(0)));
   const std::vector<std::string> words = DistinctWordForms(data);
 
