@@ -4,7 +4,7 @@
 # rule files refuse and one they allow, and the end of the start-up log with
 # the short tails and the rule files. Works on its own copy of data/sample.
 set -euo pipefail
-source "$(dirname "$0")/sanvik-demo.bash" sanvik-compounds-data
+source "$(dirname "${BASH_SOURCE[0]}")/sanvik-data.bash" sanvik-compounds-data
 
 words=(majauks raamatukogus koolimaja raudteejaam äraläinud)
 echo
