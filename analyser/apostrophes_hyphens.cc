@@ -76,7 +76,7 @@ bool Engine::analyse_hyphen(sanvikblokk record) {
 }
 
 bool Engine::analyse_foreign_ending(sanvikblokk record, const std::string& base, std::string ending) {
-  if (ending.empty()) ending = kNoEnding;
+  if (ending.empty()) ending.append(kNoEnding);
   // Every row with the ending gives a line, in table order. Unfilled rows
   // have an empty ending, which the ending looked up never is.
   bool written = false;

@@ -62,7 +62,7 @@ void reset_analysis(sanvikblokk& record) {
   record.stem.clear();
   record.type_item.clear();
   record.lemma_candidate.clear();
-  record.ending = "0";
+  record.ending.assign(1, '0');  // "0": no ending
   record.clitic_removed = 0;
 }
 

@@ -6,6 +6,7 @@
 #ifndef BENCH_COMMON_ANALYSER_BENCH_H_
 #define BENCH_COMMON_ANALYSER_BENCH_H_
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "analyser/engine.h"
 #include "analyser/outside_binding.h"
@@ -86,6 +89,26 @@ class WordMaker {
  private:
   std::uint32_t state_ = 12345;
 };
+
+// One call of `analyys` per iteration, on `words` in turn; the result cache
+// is emptied whenever the list starts over, so no word is answered from it.
+inline void AnalyseInTurn(benchmark::State& state, sanvik::Engine& engine,
+                          const std::vector<std::string>& words) {
+  std::vector<char> buffer(65536);
+  size_t next = 0;
+  for (auto _ : state) {
+    if (next == words.size()) {
+      next = 0;
+      engine.clear_result_cache();
+    }
+    const std::string& word = words[next++];
+    std::copy(word.begin(), word.end(), buffer.begin());
+    buffer[word.size()] = '\0';
+    engine.analyys(buffer.data(), 65535);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
 
 // A data file of `lines`, each ending in CR LF.
 inline void WriteLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analyser/engine.h"
-#include "analyser/outside_binding.h"
+#include "bench/common/analyser_bench.h"
 #include "platform/cp1257.h"
 #include "platform/data_lines.h"
 #include "platform/testing/temp_dir.h"
@@ -96,55 +96,15 @@ std::vector<std::string> DistinctWords(const std::string& data) {
   return words;
 }
 
-// A copy of the sample data with the generated derivation tables, and the
-// stand-ins pointed at it.
-class DerivationData {
- public:
-  DerivationData() {
-    std::filesystem::copy(TOOLSET_SOURCE_DIR "/data/sample", data(),
-                          std::filesystem::copy_options::recursive);
-    setenv("STEMS_RULES", (data() + "/stems.tab").c_str(), 1);
-    setenv("KINDSCAN_TABLE", (data() + "/kindscan.tab").c_str(), 1);
-  }
-  std::string data() const { return dir_ / "data"; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    platform::testing::WriteBytes(data() + "/" + name, bytes);
-  }
-  sanvik::EngineSetup Setup(sanvik::OutsideServices* services) const {
-    sanvik::EngineSetup setup;
-    setup.data_folder_variable = data();
-    setup.current_folder = dir_.path();
-    setup.outside_services = services;
-    return setup;
-  }
-
- private:
-  platform::testing::TempDir dir_;
-};
-
 void BM_AnalyysWithDerivation(benchmark::State& state) {
-  DerivationData folder;
-  folder.Write("der-tab", GeneratedRules(500, 1));
-  folder.Write("der.exc", GeneratedExceptions(2));
-  sanvik::OutsideLibraries services;
-  sanvik::Engine engine(folder.Setup(&services));
+  platform::testing::TempDir dir;
+  const std::string data = analyser_bench::CopySampleData(dir);
+  platform::testing::WriteBytes(data + "/der-tab", GeneratedRules(500, 1));
+  platform::testing::WriteBytes(data + "/der.exc", GeneratedExceptions(2));
+  analyser_bench::TimedServices services;
+  sanvik::Engine engine(analyser_bench::SetupWith(data, dir, services));
   engine.sea_tuletusega(static_cast<std::int32_t>(state.range(0)));
-  const std::vector<std::string> words = DistinctWords(folder.data());
-
-  std::vector<char> buffer(65536);
-  size_t next = 0;
-  for (auto _ : state) {
-    if (next == words.size()) {
-      next = 0;
-      engine.clear_result_cache();  // so no word is ever answered from it
-    }
-    const std::string& word = words[next++];
-    std::copy(word.begin(), word.end(), buffer.begin());
-    buffer[word.size()] = '\0';
-    engine.analyys(buffer.data(), 65535);
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+  analyser_bench::AnalyseInTurn(state, engine, DistinctWords(data));
   state.counters["rules"] = static_cast<double>(engine.derivation_rules.rules().size());
   state.counters["exception_rows"] = engine.derivation_exceptions.filled();
 }
@@ -152,9 +112,14 @@ BENCHMARK(BM_AnalyysWithDerivation)->ArgName("derivation")->Arg(0)->Arg(1);
 
 void BM_LoadDerivationRules(benchmark::State& state) {
   constexpr int kRules = 100000;
-  DerivationData folder;
-  folder.Write("der-tab", state.range(0) == 0 ? GeneratedRules(kRules, 3) : ChainedRules(kRules));
-  sanvik::Engine engine(folder.Setup(nullptr));
+  platform::testing::TempDir dir;
+  const std::string data = analyser_bench::CopySampleData(dir);
+  platform::testing::WriteBytes(data + "/der-tab",
+                                state.range(0) == 0 ? GeneratedRules(kRules, 3) : ChainedRules(kRules));
+  sanvik::EngineSetup setup;
+  setup.data_folder_variable = data;
+  setup.current_folder = dir.path();
+  sanvik::Engine engine(setup);
   for (auto _ : state) {
     engine.load_derivation_rules();
     benchmark::DoNotOptimize(engine.derivation_rules.rules().data());

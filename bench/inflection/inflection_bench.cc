@@ -95,23 +95,10 @@ void BM_Analyys(benchmark::State& state) {
   engine.sea_sqnastikuga(static_cast<std::int32_t>(state.range(0)));
   const std::vector<std::string> words = DistinctWordForms(data);
 
-  std::vector<char> buffer(65536);
-  size_t next = 0;
   services.spent = {};
   Clock::time_point start = Clock::now();
-  for (auto _ : state) {
-    if (next == words.size()) {
-      next = 0;
-      engine.clear_result_cache();  // so no word is ever answered from it
-    }
-    const std::string& word = words[next++];
-    std::copy(word.begin(), word.end(), buffer.begin());
-    buffer[word.size()] = '\0';
-    engine.analyys(buffer.data(), 65535);
-    benchmark::DoNotOptimize(buffer.data());
-  }
+  analyser_bench::AnalyseInTurn(state, engine, words);
   Clock::duration total = Clock::now() - start;
-  state.SetItemsProcessed(state.iterations());
   state.counters["words"] = benchmark::Counter(static_cast<double>(words.size()), benchmark::Counter::kAvgThreads);
   state.counters["standin_share"] =
       std::chrono::duration<double>(services.spent).count() /
