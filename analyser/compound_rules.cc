@@ -97,7 +97,11 @@ void RuleList::add_rule(std::string_view line) {
     rule.right = rule.left;
     std::erase_if(rule.right, [](char c) { return c == '+' || c == '?'; });
   }
+  ls_reeglityyp matched = rule;
+  std::erase_if(matched.left, is_marker);
+  std::erase_if(matched.right, is_marker);
   rules_.push_back(std::move(rule));
+  matched_rules_.push_back(std::move(matched));
 }
 
 void RuleLists::clear() {
@@ -188,10 +192,10 @@ bool tail_acceptable(std::string_view tail, const ShortTails& short_tails,
 
 bool boundary_forbidden(std::string_view word, std::size_t position, const RuleLists& rules,
                         const common::CharClassTable& classes) {
-  for (const ls_reeglityyp& rule : rules.allowed_rules.rules()) {
+  for (const ls_reeglityyp& rule : rules.allowed_rules.matched_rules()) {
     if (rule_matches(rule, word, position, classes)) return false;
   }
-  for (const ls_reeglityyp& rule : rules.forbidden_rules.rules()) {
+  for (const ls_reeglityyp& rule : rules.forbidden_rules.matched_rules()) {
     if (rule_matches(rule, word, position, classes)) return true;
   }
   return false;

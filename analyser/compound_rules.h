@@ -74,9 +74,17 @@ class RuleList {
 
   explicit RuleList(RuleKind kind) : kind_(kind) {}
 
-  void clear() { rules_.clear(); }
+  void clear() {
+    rules_.clear();
+    matched_rules_.clear();
+  }
   int count() const { return static_cast<int>(rules_.size()); }
   std::span<const ls_reeglityyp> rules() const { return rules_; }
+  // The same rules as `boundary_forbidden` matches them: both sides without
+  // their markers. A marker stands for no word byte, so every match answers
+  // the same, and it costs no more than the word's length however many
+  // markers a rule line holds.
+  std::span<const ls_reeglityyp> matched_rules() const { return matched_rules_; }
 
   // `add_rule`: a final '$' is taken off and sets `anchored_end`, then a
   // leading '^' sets `anchored_start`; the rest is cut as the list's kind
@@ -86,6 +94,7 @@ class RuleList {
  private:
   RuleKind kind_;
   std::vector<ls_reeglityyp> rules_;
+  std::vector<ls_reeglityyp> matched_rules_;
 };
 
 // `rule_lists`: the five lists of the rule files.
