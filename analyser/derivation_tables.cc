@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyser/engine.h"
@@ -162,8 +163,7 @@ const std::vector<int>& DerivationRules::with_suffix(const std::string& suffix) 
 void DerivationRules::resolve_references() {
   const int count = static_cast<int>(rules_.size());
   // Each step of a scan is a look-up of the next rule after the scan's
-  // position with the current list as its reference text, so a table of
-  // many rules with short chains loads in near-linear time.
+  // position with the current list as its reference text.
   std::unordered_map<std::string, std::vector<int>> by_reference;
   for (int n = 0; n < count; ++n) {
     by_reference["=" + rules_[n].suffix + "," + rules_[n].label].push_back(n);
@@ -186,19 +186,42 @@ void DerivationRules::resolve_references() {
     const int next = next_match(rules_[n].type_list, n);
     ends_with[n] = next < 0 ? n : ends_with[next];
   }
+  // Above the rule being finished every rule holds its finished list, so
+  // once a scan has taken the list of a rule k above, where it goes next
+  // depends on k alone: to `after_copy[k]`, the first rule after k whose
+  // reference is k's finished list. Those steps form chains down the file;
+  // `chain_parent` joins a rule to its next step once that step lies above
+  // the rule being finished, and its root is then the last rule above from
+  // which the scan copies. So a chain through many rules above (rules that
+  // all share one unresolved reference, say) is walked once, not again for
+  // every rule below it.
+  std::vector<int> after_copy(count, -1);
+  std::vector<int> chain_parent(count);
+  std::vector<std::vector<int>> waiting_for(count);
+  for (int n = 0; n < count; ++n) chain_parent[n] = n;
+  auto chain_root = [&chain_parent](int k) {
+    int root = k;
+    while (chain_parent[root] != root) root = chain_parent[root];
+    while (chain_parent[k] != root) k = std::exchange(chain_parent[k], root);
+    return root;
+  };
   for (int n = 0; n < count; ++n) {
     // The rule's own list is the scan's current list; a match on the rule
     // itself leaves it as it is.
     std::string& list = rules_[n].type_list;
-    int position = -1;
-    while ((position = next_match(list, position)) >= 0) {
-      if (position < n) {
-        list = rules_[position].type_list;
-      } else if (position > n) {
-        list = rules_[ends_with[position]].type_list;
-        break;
-      }
+    int position = next_match(list, -1);
+    if (position >= 0 && position < n) {
+      const int last_above = chain_root(position);
+      list = rules_[last_above].type_list;
+      position = after_copy[last_above];  // n, a rule below, or none
     }
+    if (position == n) position = next_match(list, n);
+    if (position > n) list = rules_[ends_with[position]].type_list;
+
+    after_copy[n] = next_match(list, n);
+    if (after_copy[n] >= 0) waiting_for[after_copy[n]].push_back(n);
+    for (int k : waiting_for[n]) chain_parent[k] = n;
+    std::vector<int>().swap(waiting_for[n]);
   }
 }
 

@@ -217,6 +217,34 @@ TEST(DerivationRulesTest, ReferencesGiveThePlainScansAnswersOnRandomTables) {
   }
 }
 
+// Rules that share one reference and stay unresolved: the scan of each rule
+// matches every rule above it, one after another, so a literal walk costs
+// the square of the table's length.
+TEST(DerivationRulesTest, ReferencesThatMatchEveryRuleAboveLoadInOnePass) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    const int count = 50 + static_cast<int>(random() % 250);
+    std::vector<std::vector<std::string>> rules;
+    std::vector<std::string> lines;
+    for (int n = 0; n < count; ++n) {
+      const int kind = static_cast<int>(random() % 20);
+      const std::string name = kind == 0 ? "b" : "a";
+      const std::string list = kind == 1 ? "17,%S" : kind == 2 ? "=b,b" : "=a,a";
+      lines.push_back(name + "," + name + ",," + list);
+      rules.push_back({name, name, list});
+    }
+    DerivationRules table;
+    table.read_lines(lines);
+    std::vector<std::string> lists;
+    for (const derrectype& rule : table.rules()) lists.push_back(rule.type_list);
+    ASSERT_EQ(lists, PlainScan(rules)) << ::testing::PrintToString(lines);
+  }
+
+  DerivationRules table;
+  table.read_lines(std::vector<std::string>(300000, "a,a,,=a,a"));
+  for (const derrectype& rule : table.rules()) ASSERT_EQ(rule.type_list, "=a,a");
+}
+
 TEST(DerivationRulesTest, TypeListsTakenApart) {
   struct Case {
     const char* list;
