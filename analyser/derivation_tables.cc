@@ -110,12 +110,16 @@ DerivationTypeList parse_derivation_type_list(std::string_view type_list) {
   const std::string_view items = type_list.substr(0, percent);
   if (!items.empty() && items.back() != ',') return parsed;
   if (percent + 1 == type_list.size()) return parsed;
-  std::string rest(items);
-  while (!rest.empty()) {
-    std::string item = take_field(rest, ',');
+  // Every item ends with its ','; the items are cut in one pass, without
+  // taking each off the front of the rest, which would cost a long list's
+  // length for every item.
+  for (size_t start = 0; start < items.size();) {
+    const size_t comma = items.find(',', start);
+    const std::string_view item = items.substr(start, comma - start);
     if (item.size() >= 2 && is_digit(item[0]) && is_digit(item[1])) {
-      parsed.type_items.push_back(std::move(item));
+      parsed.type_items.emplace_back(item);
     }
+    start = comma + 1;
   }
   parsed.part_of_speech = type_list[percent + 1];
   return parsed;

@@ -269,6 +269,16 @@ TEST(DerivationRulesTest, TypeListsTakenApart) {
     EXPECT_EQ(parsed.type_items, c.items) << c.list;
     EXPECT_EQ(parsed.part_of_speech, c.part_of_speech) << c.list;
   }
+
+  // A list of three million items is taken apart in one pass over it.
+  std::string long_list;
+  for (int n = 0; n < 3000000; ++n) long_list += n % 2 ? "17abc," : "x,";
+  long_list += "%S";
+  const DerivationTypeList parsed = parse_derivation_type_list(long_list);
+  ASSERT_EQ(parsed.type_items.size(), 1500000u);
+  EXPECT_EQ(parsed.type_items.front(), "17abc");
+  EXPECT_EQ(parsed.type_items.back(), "17abc");
+  EXPECT_EQ(parsed.part_of_speech, 'S');
 }
 
 }  // namespace
