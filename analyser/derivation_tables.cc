@@ -132,6 +132,7 @@ void DerivationRules::clear() {
 
 void DerivationRules::read_lines(const std::vector<std::string>& lines) {
   clear();
+  std::vector<std::string> written;  // the rules' type lists as written
   for (const std::string& raw : lines) {
     const std::string_view line = trim_data_line(raw);
     if (line.empty() || is_comment(line)) continue;
@@ -140,7 +141,7 @@ void DerivationRules::read_lines(const std::vector<std::string>& lines) {
     rule.suffix = take_field(rest, ',');
     rule.label = take_field(rest, ',');
     rule.condition = take_field(rest, ',');
-    rule.type_list = std::move(rest);
+    written.push_back(std::move(rest));
     rules_.push_back(std::move(rule));
   }
   // The tail is kept whole, however long: a base and tail too long for the
@@ -151,9 +152,19 @@ void DerivationRules::read_lines(const std::vector<std::string>& lines) {
     rule.tail = rule.condition.substr(mark + 1);
     rule.condition.erase(mark);
   }
-  resolve_references();
+  const std::vector<int> taken_from = resolve_references(written);
+  std::vector<int> first_user(rules_.size(), -1);  // the first rule holding that list
   for (int n = 0; n < static_cast<int>(rules_.size()); ++n) {
-    rules_[n].items = parse_derivation_type_list(rules_[n].type_list);
+    const int from = taken_from[n];
+    if (first_user[from] < 0) {
+      first_user[from] = n;
+      rules_[n].items =
+          std::make_shared<const DerivationTypeList>(parse_derivation_type_list(written[from]));
+      rules_[n].type_list = std::make_shared<const std::string>(std::move(written[from]));
+    } else {
+      rules_[n].items = rules_[first_user[from]].items;
+      rules_[n].type_list = rules_[first_user[from]].type_list;
+    }
     by_suffix_[rules_[n].suffix].push_back(n);
   }
 }
@@ -164,7 +175,7 @@ const std::vector<int>& DerivationRules::with_suffix(const std::string& suffix) 
   return found == by_suffix_.end() ? none : found->second;
 }
 
-void DerivationRules::resolve_references() {
+std::vector<int> DerivationRules::resolve_references(const std::vector<std::string>& written) const {
   const int count = static_cast<int>(rules_.size());
   // Each step of a scan is a look-up of the next rule after the scan's
   // position with the current list as its reference text.
@@ -187,7 +198,7 @@ void DerivationRules::resolve_references() {
   // again for every rule in it.
   std::vector<int> ends_with(count);
   for (int n = count - 1; n >= 0; --n) {
-    const int next = next_match(rules_[n].type_list, n);
+    const int next = next_match(written[n], n);
     ends_with[n] = next < 0 ? n : ends_with[next];
   }
   // Above the rule being finished every rule holds its finished list, so
@@ -209,24 +220,27 @@ void DerivationRules::resolve_references() {
     while (chain_parent[k] != root) k = std::exchange(chain_parent[k], root);
     return root;
   };
+  std::vector<int> taken_from(count);
   for (int n = 0; n < count; ++n) {
     // The rule's own list is the scan's current list; a match on the rule
     // itself leaves it as it is.
-    std::string& list = rules_[n].type_list;
-    int position = next_match(list, -1);
+    int taken = n;
+    int position = next_match(written[taken], -1);
     if (position >= 0 && position < n) {
       const int last_above = chain_root(position);
-      list = rules_[last_above].type_list;
+      taken = taken_from[last_above];
       position = after_copy[last_above];  // n, a rule below, or none
     }
-    if (position == n) position = next_match(list, n);
-    if (position > n) list = rules_[ends_with[position]].type_list;
+    if (position == n) position = next_match(written[taken], n);
+    if (position > n) taken = ends_with[position];
+    taken_from[n] = taken;
 
-    after_copy[n] = next_match(list, n);
+    after_copy[n] = next_match(written[taken], n);
     if (after_copy[n] >= 0) waiting_for[after_copy[n]].push_back(n);
     for (int k : waiting_for[n]) chain_parent[k] = n;
     std::vector<int>().swap(waiting_for[n]);
   }
+  return taken_from;
 }
 
 void Engine::load_derivation_exceptions() {

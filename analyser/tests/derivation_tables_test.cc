@@ -148,7 +148,7 @@ TEST(DerivationRulesTest, FieldsTailsAndComments) {
     EXPECT_EQ(rule.label, cases[n].label) << n;
     EXPECT_EQ(rule.condition, cases[n].condition) << n;
     EXPECT_EQ(rule.tail, cases[n].tail) << n;
-    EXPECT_EQ(rule.type_list, cases[n].type_list) << n;
+    EXPECT_EQ(*rule.type_list, cases[n].type_list) << n;
   }
   EXPECT_EQ(rules.with_suffix("us"), (std::vector<int>{1}));
   EXPECT_TRUE(rules.with_suffix("zz").empty());
@@ -168,14 +168,14 @@ TEST(DerivationRulesTest, ReferencesUpAndDownTheFile) {
   });
   const char* lists[] = {"27,%V", "31,%S", "31,%S", "31,%S", "27,%V", "31,%S", "=zz,zz", "=r,r"};
   for (size_t n = 0; n < std::size(lists); ++n) {
-    EXPECT_EQ(rules.rules()[n].type_list, lists[n]) << n;
+    EXPECT_EQ(*rules.rules()[n].type_list, lists[n]) << n;
   }
 
   // A reference down to a rule whose own reference points up again: the
   // scan has passed that rule already, so the list stays a reference.
   rules.read_lines({"a,a,,17,%S", "b,b,,=c,c", "c,c,,=a,a"});
-  EXPECT_EQ(rules.rules()[1].type_list, "=a,a");
-  EXPECT_EQ(rules.rules()[2].type_list, "17,%S");
+  EXPECT_EQ(*rules.rules()[1].type_list, "=a,a");
+  EXPECT_EQ(*rules.rules()[2].type_list, "17,%S");
 }
 
 // The Part's scan, literally: for every rule whose list begins with '=',
@@ -212,7 +212,7 @@ TEST(DerivationRulesTest, ReferencesGiveThePlainScansAnswersOnRandomTables) {
     DerivationRules table;
     table.read_lines(lines);
     std::vector<std::string> lists;
-    for (const derrectype& rule : table.rules()) lists.push_back(rule.type_list);
+    for (const derrectype& rule : table.rules()) lists.push_back(*rule.type_list);
     ASSERT_EQ(lists, PlainScan(rules)) << ::testing::PrintToString(lines);
   }
 }
@@ -236,13 +236,34 @@ TEST(DerivationRulesTest, ReferencesThatMatchEveryRuleAboveLoadInOnePass) {
     DerivationRules table;
     table.read_lines(lines);
     std::vector<std::string> lists;
-    for (const derrectype& rule : table.rules()) lists.push_back(rule.type_list);
+    for (const derrectype& rule : table.rules()) lists.push_back(*rule.type_list);
     ASSERT_EQ(lists, PlainScan(rules)) << ::testing::PrintToString(lines);
   }
 
   DerivationRules table;
   table.read_lines(std::vector<std::string>(300000, "a,a,,=a,a"));
-  for (const derrectype& rule : table.rules()) ASSERT_EQ(rule.type_list, "=a,a");
+  for (const derrectype& rule : table.rules()) ASSERT_EQ(*rule.type_list, "=a,a");
+}
+
+// A long list and many rules that refer to it, up and down the file: each
+// holding a copy, and taking it apart again, would cost the list's length
+// for every one of them.
+TEST(DerivationRulesTest, RulesReferringToOneListShareIt) {
+  std::string long_list;
+  for (int n = 0; n < 100000; ++n) long_list += "17abc,";
+  long_list += "%S";
+  std::vector<std::string> lines(100000, "kene,kene,,=ke,ke");
+  lines[50000] = "ke,ke,," + long_list;
+  DerivationRules rules;
+  rules.read_lines(lines);
+  const derrectype& listed = rules.rules()[50000];
+  EXPECT_EQ(*listed.type_list, long_list);
+  ASSERT_EQ(listed.items->type_items.size(), 100000u);
+  EXPECT_EQ(listed.items->part_of_speech, 'S');
+  for (const derrectype& rule : rules.rules()) {
+    ASSERT_EQ(rule.type_list, listed.type_list);
+    ASSERT_EQ(rule.items, listed.items);
+  }
 }
 
 TEST(DerivationRulesTest, TypeListsTakenApart) {
