@@ -64,7 +64,7 @@ void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string
     derived.derivation_base = base + rule.tail;
     derived.stem = derived.derivation_base;
     derived.derivation_label = rule.label;
-    derive_with_type_list(std::move(derived), rule.items);
+    derive_with_type_list(std::move(derived), *rule.items);
   }
 }
 

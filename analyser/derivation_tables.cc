@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyser/engine.h"
@@ -109,12 +110,16 @@ DerivationTypeList parse_derivation_type_list(std::string_view type_list) {
   const std::string_view items = type_list.substr(0, percent);
   if (!items.empty() && items.back() != ',') return parsed;
   if (percent + 1 == type_list.size()) return parsed;
-  std::string rest(items);
-  while (!rest.empty()) {
-    std::string item = take_field(rest, ',');
+  // Every item ends with its ','; the items are cut in one pass, without
+  // taking each off the front of the rest, which would cost a long list's
+  // length for every item.
+  for (size_t start = 0; start < items.size();) {
+    const size_t comma = items.find(',', start);
+    const std::string_view item = items.substr(start, comma - start);
     if (item.size() >= 2 && is_digit(item[0]) && is_digit(item[1])) {
-      parsed.type_items.push_back(std::move(item));
+      parsed.type_items.emplace_back(item);
     }
+    start = comma + 1;
   }
   parsed.part_of_speech = type_list[percent + 1];
   return parsed;
@@ -127,6 +132,7 @@ void DerivationRules::clear() {
 
 void DerivationRules::read_lines(const std::vector<std::string>& lines) {
   clear();
+  std::vector<std::string> written;  // the rules' type lists as written
   for (const std::string& raw : lines) {
     const std::string_view line = trim_data_line(raw);
     if (line.empty() || is_comment(line)) continue;
@@ -135,7 +141,7 @@ void DerivationRules::read_lines(const std::vector<std::string>& lines) {
     rule.suffix = take_field(rest, ',');
     rule.label = take_field(rest, ',');
     rule.condition = take_field(rest, ',');
-    rule.type_list = std::move(rest);
+    written.push_back(std::move(rest));
     rules_.push_back(std::move(rule));
   }
   // The tail is kept whole, however long: a base and tail too long for the
@@ -146,9 +152,19 @@ void DerivationRules::read_lines(const std::vector<std::string>& lines) {
     rule.tail = rule.condition.substr(mark + 1);
     rule.condition.erase(mark);
   }
-  resolve_references();
+  const std::vector<int> taken_from = resolve_references(written);
+  std::vector<int> first_user(rules_.size(), -1);  // the first rule holding that list
   for (int n = 0; n < static_cast<int>(rules_.size()); ++n) {
-    rules_[n].items = parse_derivation_type_list(rules_[n].type_list);
+    const int from = taken_from[n];
+    if (first_user[from] < 0) {
+      first_user[from] = n;
+      rules_[n].items =
+          std::make_shared<const DerivationTypeList>(parse_derivation_type_list(written[from]));
+      rules_[n].type_list = std::make_shared<const std::string>(std::move(written[from]));
+    } else {
+      rules_[n].items = rules_[first_user[from]].items;
+      rules_[n].type_list = rules_[first_user[from]].type_list;
+    }
     by_suffix_[rules_[n].suffix].push_back(n);
   }
 }
@@ -159,11 +175,10 @@ const std::vector<int>& DerivationRules::with_suffix(const std::string& suffix) 
   return found == by_suffix_.end() ? none : found->second;
 }
 
-void DerivationRules::resolve_references() {
+std::vector<int> DerivationRules::resolve_references(const std::vector<std::string>& written) const {
   const int count = static_cast<int>(rules_.size());
   // Each step of a scan is a look-up of the next rule after the scan's
-  // position with the current list as its reference text, so a table of
-  // many rules with short chains loads in near-linear time.
+  // position with the current list as its reference text.
   std::unordered_map<std::string, std::vector<int>> by_reference;
   for (int n = 0; n < count; ++n) {
     by_reference["=" + rules_[n].suffix + "," + rules_[n].label].push_back(n);
@@ -183,23 +198,49 @@ void DerivationRules::resolve_references() {
   // again for every rule in it.
   std::vector<int> ends_with(count);
   for (int n = count - 1; n >= 0; --n) {
-    const int next = next_match(rules_[n].type_list, n);
+    const int next = next_match(written[n], n);
     ends_with[n] = next < 0 ? n : ends_with[next];
   }
+  // Above the rule being finished every rule holds its finished list, so
+  // once a scan has taken the list of a rule k above, where it goes next
+  // depends on k alone: to `after_copy[k]`, the first rule after k whose
+  // reference is k's finished list. Those steps form chains down the file;
+  // `chain_parent` joins a rule to its next step once that step lies above
+  // the rule being finished, and its root is then the last rule above from
+  // which the scan copies. So a chain through many rules above (rules that
+  // all share one unresolved reference, say) is walked once, not again for
+  // every rule below it.
+  std::vector<int> after_copy(count, -1);
+  std::vector<int> chain_parent(count);
+  std::vector<std::vector<int>> waiting_for(count);
+  for (int n = 0; n < count; ++n) chain_parent[n] = n;
+  auto chain_root = [&chain_parent](int k) {
+    int root = k;
+    while (chain_parent[root] != root) root = chain_parent[root];
+    while (chain_parent[k] != root) k = std::exchange(chain_parent[k], root);
+    return root;
+  };
+  std::vector<int> taken_from(count);
   for (int n = 0; n < count; ++n) {
     // The rule's own list is the scan's current list; a match on the rule
     // itself leaves it as it is.
-    std::string& list = rules_[n].type_list;
-    int position = -1;
-    while ((position = next_match(list, position)) >= 0) {
-      if (position < n) {
-        list = rules_[position].type_list;
-      } else if (position > n) {
-        list = rules_[ends_with[position]].type_list;
-        break;
-      }
+    int taken = n;
+    int position = next_match(written[taken], -1);
+    if (position >= 0 && position < n) {
+      const int last_above = chain_root(position);
+      taken = taken_from[last_above];
+      position = after_copy[last_above];  // n, a rule below, or none
     }
+    if (position == n) position = next_match(written[taken], n);
+    if (position > n) taken = ends_with[position];
+    taken_from[n] = taken;
+
+    after_copy[n] = next_match(written[taken], n);
+    if (after_copy[n] >= 0) waiting_for[after_copy[n]].push_back(n);
+    for (int k : waiting_for[n]) chain_parent[k] = n;
+    std::vector<int>().swap(waiting_for[n]);
   }
+  return taken_from;
 }
 
 void Engine::load_derivation_exceptions() {

@@ -7,6 +7,7 @@
 #ifndef ANALYSER_DERIVATION_TABLES_H_
 #define ANALYSER_DERIVATION_TABLES_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,8 +78,12 @@ struct derrectype {
   std::string label;      // the derivation label
   std::string condition;  // stem-end condition on the base; empty fits all
   std::string tail;       // appended to the base to make the stem
-  std::string type_list;  // after the '=' references are resolved
-  DerivationTypeList items;  // `type_list` taken apart
+  // `type_list` after the '=' references are resolved, and `items` that
+  // list taken apart. A rule whose reference took another rule's list
+  // shares it rather than holding a copy, so a long list that many rules
+  // refer to is held and taken apart once.
+  std::shared_ptr<const std::string> type_list = std::make_shared<const std::string>();
+  std::shared_ptr<const DerivationTypeList> items = std::make_shared<const DerivationTypeList>();
 };
 
 class DerivationRules {
@@ -103,7 +108,9 @@ class DerivationRules {
   // on after it. Rules above have their finished lists; rules below still
   // hold theirs as written, and the rest of the same scan may resolve such
   // a list further. A reference that matches nothing stays as it is.
-  void resolve_references();
+  // `written` holds the rules' lists as written; the answer is, for every
+  // rule, the rule whose written list its finished list is.
+  std::vector<int> resolve_references(const std::vector<std::string>& written) const;
 
   std::vector<derrectype> rules_;
   std::unordered_map<std::string, std::vector<int>> by_suffix_;

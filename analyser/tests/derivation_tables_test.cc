@@ -148,7 +148,7 @@ TEST(DerivationRulesTest, FieldsTailsAndComments) {
     EXPECT_EQ(rule.label, cases[n].label) << n;
     EXPECT_EQ(rule.condition, cases[n].condition) << n;
     EXPECT_EQ(rule.tail, cases[n].tail) << n;
-    EXPECT_EQ(rule.type_list, cases[n].type_list) << n;
+    EXPECT_EQ(*rule.type_list, cases[n].type_list) << n;
   }
   EXPECT_EQ(rules.with_suffix("us"), (std::vector<int>{1}));
   EXPECT_TRUE(rules.with_suffix("zz").empty());
@@ -168,14 +168,14 @@ TEST(DerivationRulesTest, ReferencesUpAndDownTheFile) {
   });
   const char* lists[] = {"27,%V", "31,%S", "31,%S", "31,%S", "27,%V", "31,%S", "=zz,zz", "=r,r"};
   for (size_t n = 0; n < std::size(lists); ++n) {
-    EXPECT_EQ(rules.rules()[n].type_list, lists[n]) << n;
+    EXPECT_EQ(*rules.rules()[n].type_list, lists[n]) << n;
   }
 
   // A reference down to a rule whose own reference points up again: the
   // scan has passed that rule already, so the list stays a reference.
   rules.read_lines({"a,a,,17,%S", "b,b,,=c,c", "c,c,,=a,a"});
-  EXPECT_EQ(rules.rules()[1].type_list, "=a,a");
-  EXPECT_EQ(rules.rules()[2].type_list, "17,%S");
+  EXPECT_EQ(*rules.rules()[1].type_list, "=a,a");
+  EXPECT_EQ(*rules.rules()[2].type_list, "17,%S");
 }
 
 // The Part's scan, literally: for every rule whose list begins with '=',
@@ -212,8 +212,57 @@ TEST(DerivationRulesTest, ReferencesGiveThePlainScansAnswersOnRandomTables) {
     DerivationRules table;
     table.read_lines(lines);
     std::vector<std::string> lists;
-    for (const derrectype& rule : table.rules()) lists.push_back(rule.type_list);
+    for (const derrectype& rule : table.rules()) lists.push_back(*rule.type_list);
     ASSERT_EQ(lists, PlainScan(rules)) << ::testing::PrintToString(lines);
+  }
+}
+
+// Rules that share one reference and stay unresolved: the scan of each rule
+// matches every rule above it, one after another, so a literal walk costs
+// the square of the table's length.
+TEST(DerivationRulesTest, ReferencesThatMatchEveryRuleAboveLoadInOnePass) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    const int count = 50 + static_cast<int>(random() % 250);
+    std::vector<std::vector<std::string>> rules;
+    std::vector<std::string> lines;
+    for (int n = 0; n < count; ++n) {
+      const int kind = static_cast<int>(random() % 20);
+      const std::string name = kind == 0 ? "b" : "a";
+      const std::string list = kind == 1 ? "17,%S" : kind == 2 ? "=b,b" : "=a,a";
+      lines.push_back(name + "," + name + ",," + list);
+      rules.push_back({name, name, list});
+    }
+    DerivationRules table;
+    table.read_lines(lines);
+    std::vector<std::string> lists;
+    for (const derrectype& rule : table.rules()) lists.push_back(*rule.type_list);
+    ASSERT_EQ(lists, PlainScan(rules)) << ::testing::PrintToString(lines);
+  }
+
+  DerivationRules table;
+  table.read_lines(std::vector<std::string>(300000, "a,a,,=a,a"));
+  for (const derrectype& rule : table.rules()) ASSERT_EQ(*rule.type_list, "=a,a");
+}
+
+// A long list and many rules that refer to it, up and down the file: each
+// holding a copy, and taking it apart again, would cost the list's length
+// for every one of them.
+TEST(DerivationRulesTest, RulesReferringToOneListShareIt) {
+  std::string long_list;
+  for (int n = 0; n < 100000; ++n) long_list += "17abc,";
+  long_list += "%S";
+  std::vector<std::string> lines(100000, "kene,kene,,=ke,ke");
+  lines[50000] = "ke,ke,," + long_list;
+  DerivationRules rules;
+  rules.read_lines(lines);
+  const derrectype& listed = rules.rules()[50000];
+  EXPECT_EQ(*listed.type_list, long_list);
+  ASSERT_EQ(listed.items->type_items.size(), 100000u);
+  EXPECT_EQ(listed.items->part_of_speech, 'S');
+  for (const derrectype& rule : rules.rules()) {
+    ASSERT_EQ(rule.type_list, listed.type_list);
+    ASSERT_EQ(rule.items, listed.items);
   }
 }
 
@@ -241,6 +290,16 @@ TEST(DerivationRulesTest, TypeListsTakenApart) {
     EXPECT_EQ(parsed.type_items, c.items) << c.list;
     EXPECT_EQ(parsed.part_of_speech, c.part_of_speech) << c.list;
   }
+
+  // A list of three million items is taken apart in one pass over it.
+  std::string long_list;
+  for (int n = 0; n < 3000000; ++n) long_list += n % 2 ? "17abc," : "x,";
+  long_list += "%S";
+  const DerivationTypeList parsed = parse_derivation_type_list(long_list);
+  ASSERT_EQ(parsed.type_items.size(), 1500000u);
+  EXPECT_EQ(parsed.type_items.front(), "17abc");
+  EXPECT_EQ(parsed.type_items.back(), "17abc");
+  EXPECT_EQ(parsed.part_of_speech, 'S');
 }
 
 }  // namespace
