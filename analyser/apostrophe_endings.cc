@@ -18,7 +18,7 @@ void ApostropheEndings::read_lines(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     if (filled == kCapacity) break;
     std::string line(trim_data_line(raw));
-    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    if (empty_or_comment(line)) continue;
     if (line[0] == ',') line = "0" + line;
     yk_line& row = rows_[filled++];
     size_t comma = line.find(',');

@@ -41,6 +41,12 @@ class ApostropheEndings {
 // Bytes 0x00 to 0x20 taken off both ends (the trimming of the data files).
 std::string_view trim_data_line(std::string_view line);
 
+// Whether a data-file line is passed over: empty, or a comment ('#' or ';'
+// first).
+inline bool empty_or_comment(std::string_view line) {
+  return line.empty() || line[0] == '#' || line[0] == ';';
+}
+
 }  // namespace sanvik
 
 #endif  // ANALYSER_APOSTROPHE_ENDINGS_H_

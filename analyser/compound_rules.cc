@@ -32,7 +32,7 @@ bool pattern_byte_matches(unsigned char pattern_byte, unsigned char word_byte,
 }
 
 bool skipped_rule_line(std::string_view line) {
-  return line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[';
+  return empty_or_comment(line) || line[0] == '[';
 }
 
 bool ends_rules(std::string_view line) { return line.substr(0, kEndOfRules.size()) == kEndOfRules; }
@@ -55,7 +55,7 @@ int ShortTails::read_lines(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     if (filled == kCapacity) break;
     std::string_view line = trim_data_line(raw);
-    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    if (empty_or_comment(line)) continue;
     entries_[filled++] = std::string(line);
   }
   return filled;

@@ -22,8 +22,6 @@ constexpr char kTailMark = '-';
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_comment(std::string_view line) { return line[0] == '#' || line[0] == ';'; }
-
 // The path of `path` with its extension (from the last '.' of its last
 // component) replaced by `extension`.
 std::string with_extension(const std::string& path, std::string_view extension) {
@@ -135,7 +133,7 @@ void DerivationRules::read_lines(const std::vector<std::string>& lines) {
   std::vector<std::string> written;  // the rules' type lists as written
   for (const std::string& raw : lines) {
     const std::string_view line = trim_data_line(raw);
-    if (line.empty() || is_comment(line)) continue;
+    if (empty_or_comment(line)) continue;
     derrectype rule;
     std::string rest(line);
     rule.suffix = take_field(rest, ',');
@@ -276,7 +274,7 @@ void Engine::build_derivation_exceptions() {
   for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
     if (derivation_exceptions.full()) break;
     const std::string_view line = trim_data_line(raw);
-    if (line.empty() || is_comment(line)) continue;
+    if (empty_or_comment(line)) continue;
     drtype row = parse_der_exc_line(line);
     // A row without a base lemma would be a free row in the middle of the
     // table and hide every row sorted after it.

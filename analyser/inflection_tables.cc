@@ -60,7 +60,7 @@ void Engine::build_form_exceptions() {
   for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
     if (form_exceptions.full()) break;
     std::string_view line = trim_data_line(raw);
-    if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+    if (empty_or_comment(line)) continue;
     form_exceptions.insert_sorted(parse_form_exc_line(line));
   }
   const std::string second = resolve_data_file("form2.exc");
@@ -74,7 +74,7 @@ void Engine::build_form_exceptions() {
     for (const std::string& raw : second_lines ? *second_lines : std::vector<std::string>()) {
       if (form_exceptions.full()) break;
       std::string_view line = trim_data_line(raw);
-      if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+      if (empty_or_comment(line)) continue;
       form_exceptions.insert_sorted(parse_form2_exc_line(line, codes));
     }
   }

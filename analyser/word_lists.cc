@@ -13,13 +13,10 @@ namespace sanvik {
 
 namespace {
 
-// Whether a line is passed over: empty, or a comment.
-bool skipped(std::string_view line) { return line.empty() || line[0] == '#' || line[0] == ';'; }
-
 // Puts the trimmed line into `line`; false when it is passed over.
 bool list_line(std::string_view raw, std::string& line) {
   line.assign(trim_data_line(raw));
-  return !skipped(line);
+  return !empty_or_comment(line);
 }
 
 void remove_bytes(std::string& text, std::string_view bytes) {
@@ -64,7 +61,7 @@ int FirstParts::read_lines(const std::vector<std::string>& lines) {
     std::string line = raw;
     const std::size_t comma = line.find(',');
     if (comma != std::string::npos) line.erase(comma, 1 + kRemarkBytes);
-    if (skipped(line)) continue;
+    if (empty_or_comment(line)) continue;
     entries_.emplace_back(trim_data_line(line));
   }
 
@@ -220,7 +217,7 @@ void ParticleVerbs::read_lines(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     std::string line(trim_data_line(raw));
     std::replace(line.begin(), line.end(), '_', '+');
-    if (skipped(line)) continue;
+    if (empty_or_comment(line)) continue;
     texts_.insert(std::move(line));
   }
 }
