@@ -22,15 +22,6 @@ constexpr char kTailMark = '-';
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The path of `path` with its extension (from the last '.' of its last
-// component) replaced by `extension`.
-std::string with_extension(const std::string& path, std::string_view extension) {
-  size_t slash = path.rfind('/');
-  size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) dot = path.size();
-  return path.substr(0, dot) + std::string(extension);
-}
-
 }  // namespace
 
 drtype parse_der_exc_line(std::string_view line) {
@@ -249,8 +240,7 @@ void Engine::load_derivation_exceptions() {
     return;
   }
   derivation_exceptions.clear();
-  const std::optional<std::vector<std::string>> lines = platform::ReadDataLines(sorted);
-  for (const std::string& raw : lines ? *lines : std::vector<std::string>()) {
+  for (const std::string& raw : data_file_lines(sorted)) {
     if (derivation_exceptions.full()) break;
     const std::string_view line = trim_data_line(raw);
     if (line.empty()) continue;
@@ -286,7 +276,7 @@ void Engine::build_derivation_exceptions() {
   // back as the rows in memory; otherwise the next load builds them again.
   if (!lines) return;
   if (std::optional<std::string> contents = derivation_exceptions.sorted_file_contents()) {
-    write_file_atomically(with_extension(source, ".srt"), *contents);
+    write_file_atomically(sorted_file_beside(source), *contents);
   }
 }
 
@@ -294,8 +284,7 @@ void Engine::load_derivation_rules() {
   derivation_rules.clear();
   const std::string path = resolve_data_file("der-tab.");
   if (path.empty()) return;
-  const std::optional<std::vector<std::string>> lines = platform::ReadDataLines(path);
-  derivation_rules.read_lines(lines ? *lines : std::vector<std::string>());
+  derivation_rules.read_lines(data_file_lines(path));
 }
 
 }  // namespace sanvik

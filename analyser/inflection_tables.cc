@@ -13,17 +13,6 @@
 
 namespace sanvik {
 
-namespace {
-
-// The sorted file beside the "form.exc" at `source_path`.
-std::string sorted_file_path(const std::string& source_path) {
-  size_t slash = source_path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string() : source_path.substr(0, slash + 1);
-  return folder + "form.srt";
-}
-
-}  // namespace
-
 void Engine::load_form_exceptions() {
   const std::string sorted = resolve_data_file("form.srt");
   if (sorted.empty()) {
@@ -84,7 +73,7 @@ void Engine::build_form_exceptions() {
   // again and nothing else changes.
   if (!complete) return;
   if (std::optional<std::string> contents = form_exceptions.sorted_file_contents()) {
-    write_file_atomically(sorted_file_path(source), *contents);
+    write_file_atomically(sorted_file_beside(source), *contents);
   }
 }
 

@@ -34,6 +34,18 @@ bool reads_back_as_written(const Row& row, const std::string& line, Parse parse)
   return back.size() == 1 && parse(trim_data_line(back[0])) == row;
 }
 
+// Where a sorted file lies: beside the source it was made from, the
+// source's extension replaced by ".srt" ("form.exc" gives "form.srt",
+// "der.exc" "der.srt").
+inline std::string sorted_file_beside(const std::string& source_path) {
+  const std::size_t slash = source_path.rfind('/');
+  std::size_t dot = source_path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    dot = source_path.size();
+  }
+  return source_path.substr(0, dot) + ".srt";
+}
+
 template <typename Row, int Capacity>
 class SortedRows {
  public:
