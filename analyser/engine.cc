@@ -71,9 +71,7 @@ void Engine::analyys(char* buffer, std::int32_t size) {
       // A table entry no analysis step can use ended the analysis early.
       // The caller gets what was found so far (or the not-found line); the
       // answer is not cached, and the per-call flags are reset.
-      guess_pass = 0;
-      compound_mode = 0;
-      collecting_first_components = 0;
+      reset_call_flags();
       complete = false;
     }
     if (output_buffer.empty()) {

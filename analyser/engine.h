@@ -136,6 +136,14 @@ class Engine {
   sanvikblokk pending_analysis;
   std::uint8_t main_analysis_accepted = 0;
   std::uint8_t analysis_line_emitted = 0;
+  // Clears the flags an analysis sets for a while (`guess_pass`,
+  // `compound_mode`, `collecting_first_components`), after an analysis that
+  // failed on its way: between calls they are always 0.
+  void reset_call_flags() {
+    guess_pass = 0;
+    compound_mode = 0;
+    collecting_first_components = 0;
+  }
 
   // ---- Data files, log and load order (data_files.cc) ----------------------
   // The folder named by "EST_MORPHO_DATA", ending in exactly one '/'; empty

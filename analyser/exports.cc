@@ -58,17 +58,16 @@ __attribute__((destructor)) void sanvik_exit() {
 // allocates.
 void answer_failed_analysis(char* buffer, int32_t size) {
   engine->output_buffer.clear();
-  engine->guess_pass = 0;
-  engine->compound_mode = 0;
-  engine->collecting_first_components = 0;
+  engine->reset_call_flags();
   engine->clear_result_cache();
   engine->busy = 0;
   sanvik::Engine::copy_to_caller("", buffer, size);
 }
 
 // What a failed call of `tyybituvastus` leaves behind: the empty answer and
-// an empty type cache, since a slot may hold its new word with the type
-// string of the word before. `busy` and `output_buffer` are not its own.
+// an empty type cache (a slot changes only once both its texts are made,
+// type_cache.cc, so this only makes sure no slot the failure came near
+// stays). `busy` and `output_buffer` are not its own.
 void answer_failed_type_request(char* buffer, int32_t size) {
   engine->type_cache = sanvik::TypeCache();
   sanvik::Engine::copy_to_caller("", buffer, size);
