@@ -88,7 +88,6 @@ void Engine::load_all_data() {
   load_char_classes();           // "chars.ini"
   load_short_tails();            // "fonoer.ls"
   load_rule_files();             // "erandid.ls", "reeglid.ls", "kompo.ls"
-  first_part_index = FirstPartIndex(first_parts);
 }
 
 }  // namespace sanvik

@@ -320,8 +320,8 @@ class Engine {
   bool boundary_forbidden(std::string_view word, std::size_t position) const;
 
   // ---- Compounds (compounds.cc; first_part_split.h) ------------------------
-  // The groups of `first_parts` indexed for split_first_part; built at the
-  // end of the load, when `first_parts` no longer changes.
+  // The groups of `first_parts` indexed for split_first_part; built by
+  // load_first_parts, after which `first_parts` no longer changes.
   FirstPartIndex first_part_index;
   // The compound step of analyse_parts, for words longer than four bytes.
   void analyse_compound(const sanvikblokk& record);

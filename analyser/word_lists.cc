@@ -227,8 +227,10 @@ void ParticleVerbs::read_lines(const std::vector<std::string>& lines) {
 void Engine::load_first_parts() {
   first_parts.clear();
   const std::string path = resolve_data_file("osised.ls");
-  if (path.empty()) return;
-  log_capacity(FirstParts::kCapacity, first_parts.read_lines(data_file_lines(path)));
+  if (!path.empty()) {
+    log_capacity(FirstParts::kCapacity, first_parts.read_lines(data_file_lines(path)));
+  }
+  first_part_index = FirstPartIndex(first_parts);
 }
 
 void Engine::load_part_lists() {
