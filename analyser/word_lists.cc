@@ -170,7 +170,11 @@ std::span<const RestrictionRow> RestrictionList::rows(std::string_view key) cons
   const auto first = std::lower_bound(
       rows_.begin(), rows_.end(), key,
       [](const RestrictionRow& row, std::string_view k) { return platform::CompareNoCase(row.key, k) < 0; });
-  auto last = first;
+  if (first == rows_.end() || platform::CompareNoCase(first->key, key) != 0) return {};
+  // The first row counts on its case-insensitive match, so a key written in
+  // capitals still restricts the word; the rows after it only while they
+  // match exactly.
+  auto last = std::next(first);
   while (last != rows_.end() && last->key == key) ++last;
   return std::span<const RestrictionRow>(first, last);
 }

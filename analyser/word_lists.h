@@ -158,7 +158,7 @@ class RestrictionList {
   std::size_t size() const;
   // The rows a lookup of `key` gives: from the first row whose key equals
   // `key` ignoring case, the following rows while their key equals `key`
-  // exactly (the first row included only when it does). Empty when none.
+  // exactly. Empty when none.
   std::span<const RestrictionRow> rows(std::string_view key) const;
 
   // Adds the rows of kind `kind` from the lines of "osad.ls", then sorts the

@@ -161,6 +161,7 @@ TEST_F(CompoundTest, TheRestrictionsInTheirOrder) {
        "22_S", kept},
       {"first-part rows: a type that occurs", {{"osad.ls", "maja 17,22\r\n"}}, "22_S", kept},
       {"first-part rows: none occurs", {{"osad.ls", "maja 17\r\n"}}, "22_S", none},
+      {"first-part rows whose key is in capitals", {{"osad.ls", "MAJA 17\r\n"}}, "22_S", none},
       {"first-part rows keep a part of speech dropped otherwise", {{"osad.ls", "maja 22\r\n"}}, "22_J",
        std::string(kHeader) + "majauks =uks  (sg-nom--  >maja+uks !22_J\r\n"},
       {"first-part rows before second-part rows", {{"osad.ls", "maja 22\r\n+uks 22_S 17 pl-par--\r\n"}},
@@ -169,6 +170,8 @@ TEST_F(CompoundTest, TheRestrictionsInTheirOrder) {
       {"second-part rows: no component has the form", {{"osad.ls", "+uks 22_S 17 pl-par--\r\n"}}, "22_S",
        none},
       {"second-part rows: another tail type", {{"osad.ls", "+uks 22_A 17 sg-gen--\r\n"}}, "22_S", none},
+      {"second-part rows whose key is in capitals", {{"osad.ls", "+UKS 22_S 17 pl-par--\r\n"}}, "22_S",
+       none},
       {"parts of speech", {}, "22_|22_S|22_A|22_J|22_K|22_N|22_P|22_V|41_S|41_A",
        std::string(kHeader) +
            "majauks =uks  (sg-nom--  >maja+uks !22_S\r\n"

@@ -201,7 +201,7 @@ const std::vector<std::string> kPartLines = {
     "  kooli S,,A  ",                  // an empty item is a row of its own
     "raud",                            // no types: one empty row
     "tee'/ S",                         // ''' and '/' taken out of the key
-    "Maa S",                           // a capital: found only written so
+    "Maa S",                           // a capital
     "+uks 22_S S,A sg-gen--,pl-gen--,sg-nom--",
     "+jaam 22_S S",                    // no forms: one empty form
     " +/ema 17_S A sg-gen--",          // trimmed first, so it is a second-part row
@@ -215,22 +215,25 @@ TEST(RestrictionListTest, FirstPartRows) {
   EXPECT_EQ(list.size(), 11u);
   const struct {
     std::string key;
-    std::vector<std::string> required_types;  // of the rows found, all with that key
+    std::string stored_key;                   // the key of the rows found
+    std::vector<std::string> required_types;  // of the rows found
   } cases[] = {
-      {"maja", {"S", "A", "V", "J"}},
-      {"raamatu", {"S"}},
-      {"kooli", {"S", "", "A"}},
-      {"raud", {""}},
-      {"tee", {"S"}},
-      {"Maa", {"S"}},
-      {"maa", {}},  // starts at "Maa", which is not exactly "maa"
-      {"MAJA", {}},
-      {"uks", {}},  // second-part rows are not taken
-      {"maj", {}},
+      {"maja", "maja", {"S", "A", "V", "J"}},
+      {"raamatu", "raamatu", {"S"}},
+      {"kooli", "kooli", {"S", "", "A"}},
+      {"raud", "raud", {""}},
+      {"tee", "tee", {"S"}},
+      {"Maa", "Maa", {"S"}},
+      // The first row counts on its match ignoring case, the rows after it
+      // only while they match exactly.
+      {"maa", "Maa", {"S"}},
+      {"MAJA", "maja", {"S"}},
+      {"uks", "", {}},  // second-part rows are not taken
+      {"maj", "", {}},
   };
   for (const auto& c : cases) {
     std::vector<Row> expected;
-    for (const std::string& type : c.required_types) expected.push_back({c.key, type, "", ""});
+    for (const std::string& type : c.required_types) expected.push_back({c.stored_key, type, "", ""});
     EXPECT_EQ(Rows(list, c.key), expected) << c.key;
   }
 }
