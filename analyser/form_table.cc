@@ -1,6 +1,10 @@
 // "form-tab."; see form_table.h.
 #include "analyser/form_table.h"
 
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
 namespace sanvik {
 namespace {
 
@@ -26,6 +30,16 @@ TypeItems split_type_list(std::string_view type_list) {
   }
 }
 
+std::shared_ptr<const TypeItems> distinct_type_items(const std::shared_ptr<const TypeItems>& items) {
+  std::unordered_set<std::string_view> seen;
+  TypeItems distinct;
+  for (const std::string& item : *items) {
+    if (seen.insert(item).second) distinct.push_back(item);
+  }
+  if (distinct.size() == items->size()) return items;
+  return std::make_shared<const TypeItems>(std::move(distinct));
+}
+
 int FormTable::read_lines(const std::vector<std::string>& lines) {
   int filled = 0;
   for (const std::string& raw : lines) {
@@ -38,8 +52,9 @@ int FormTable::read_lines(const std::vector<std::string>& lines) {
     row.form_code = take_comma_field(rest);
     row.condition = take_comma_field(rest);
     row.reference_form_code = row.form_code;
-    row.type_list = rest;
-    row.type_items = std::make_shared<const TypeItems>(split_type_list(row.type_list));
+    row.type_items = std::make_shared<const TypeItems>(split_type_list(rest));
+    row.distinct_type_items = distinct_type_items(row.type_items);
+    row.type_list = std::make_shared<const std::string>(std::move(rest));
   }
   for (int n = filled; n < kCapacity; ++n) rows_[n].ending.clear();
   return filled;
@@ -48,8 +63,8 @@ int FormTable::read_lines(const std::vector<std::string>& lines) {
 std::vector<std::string> FormTable::resolve_references() {
   std::vector<std::string> unresolved;
   for (formtyyp& row : rows_) {
-    if (row.type_list.empty() || row.type_list[0] != '=') continue;
-    std::string text = row.type_list.substr(1);
+    if (row.type_list->empty() || (*row.type_list)[0] != '=') continue;
+    std::string text = row.type_list->substr(1);
     if (!text.empty() && text[0] == ',') text = "0" + text;
     std::string target_ending = text;
     size_t comma = text.find(',');
@@ -69,6 +84,7 @@ std::vector<std::string> FormTable::resolve_references() {
     if (target != nullptr) {
       row.type_list = target->type_list;
       row.type_items = target->type_items;
+      row.distinct_type_items = target->distinct_type_items;
     } else {
       unresolved.push_back(target_ending);
     }

@@ -19,17 +19,29 @@ using TypeItems = std::vector<std::string>;
 
 TypeItems split_type_list(std::string_view type_list);
 
+// `items` without the repeats of an item, in order of first occurrence;
+// `items` itself when nothing repeats.
+std::shared_ptr<const TypeItems> distinct_type_items(const std::shared_ptr<const TypeItems>& items);
+
 struct formtyyp {
   std::string ending;               // "0": the stem is the whole word
   std::string form_code;
   std::string condition;            // stem-end condition; empty fits every stem
   std::string reference_form_code;  // used while references are resolved
-  std::string type_list;            // comma-separated type items
+  // The comma-separated type items. A row that refers to another shares
+  // that row's text rather than holding a copy, so a long list that many
+  // rows refer to is held once.
+  std::shared_ptr<const std::string> type_list = std::make_shared<const std::string>();
   // `type_list` split once, when the table is read: inflection walks these
   // for every word whose split fits the row, and splitting a long list anew
-  // each time would cost its length for every item. A row that refers to
-  // another shares that row's items rather than holding a copy.
+  // each time would cost its length for every item. Shared like the text.
   std::shared_ptr<const TypeItems> type_items = std::make_shared<const TypeItems>();
+  // `type_items` with every item after its first occurrence left out, in
+  // order (the same list when none repeats). A compound's first part is
+  // analysed only for its distinct analyses, and an item tried again gives
+  // the same ones: a row of 10,000 equal items that 299 rows refer to is
+  // then walked 300 times, not 3,000,000.
+  std::shared_ptr<const TypeItems> distinct_type_items = type_items;
 };
 
 class FormTable {

@@ -59,7 +59,7 @@ TEST(FormTable, ReadingRules) {
     EXPECT_EQ(row.ending, c.ending) << c.row;
     EXPECT_EQ(row.form_code, c.form_code) << c.row;
     EXPECT_EQ(row.condition, c.condition) << c.row;
-    EXPECT_EQ(row.type_list, c.type_list) << c.row;
+    EXPECT_EQ(*row.type_list, c.type_list) << c.row;
     EXPECT_EQ(row.reference_form_code, c.form_code) << c.row;
     EXPECT_EQ(*row.type_items, split_type_list(c.type_list)) << c.row;
   }
@@ -95,11 +95,17 @@ TEST(FormTable, ReferencesForwardBackwardAndUnresolved) {
       "ni,sg ter,,=ks",           // no comma: whole text is ending and code
   });
   std::vector<std::string> unresolved = table.resolve_references();
-  EXPECT_EQ(table.row(2).type_list, "22,01");
-  EXPECT_EQ(table.row(3).type_list, "02");
-  EXPECT_EQ(table.row(5).type_list, "22,01");
-  EXPECT_EQ(table.row(6).type_list, "17");
-  EXPECT_EQ(table.row(8).type_list, "=zz,sg tr");
+  EXPECT_EQ(*table.row(2).type_list, "22,01");
+  EXPECT_EQ(*table.row(3).type_list, "02");
+  EXPECT_EQ(*table.row(5).type_list, "22,01");
+  EXPECT_EQ(*table.row(6).type_list, "17");
+  EXPECT_EQ(*table.row(8).type_list, "=zz,sg tr");
+  // A row that refers to another holds that row's text and items, not a
+  // copy: a long list referred to by every row is held once.
+  for (int n : {2, 5}) {
+    EXPECT_EQ(table.row(n).type_list.get(), table.row(1).type_list.get()) << n;
+    EXPECT_EQ(table.row(n).type_items.get(), table.row(1).type_items.get()) << n;
+  }
   // The items follow the resolved lists; an unresolved row keeps the items
   // of its reference text.
   EXPECT_EQ(*table.row(2).type_items, (TypeItems{"22", "01"}));
