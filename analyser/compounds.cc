@@ -62,11 +62,19 @@ class Engine::CompoundStep {
   explicit CompoundStep(Engine& engine)
       : engine_(engine),
         kept_output_(std::move(engine.output_buffer)),
-        kept_prefix_(engine.compound_prefix) {
+        kept_prefix_(engine.compound_prefix),
+        kept_limit_(engine.output_limit) {
     engine_.output_buffer.clear();
     engine_.compound_mode = 1;
+    // The step's lines follow the output set aside and the header, so they
+    // may fill only what those leave. One line is always taken: whether the
+    // step writes any decides whether the header is written at all.
+    const std::size_t header = engine_.form4_selected ? 0 : kCompoundHeader.size();
+    const std::size_t used = kept_output_.size() + header;
+    engine_.output_limit = used < kept_limit_ ? kept_limit_ - used : 1;
   }
   ~CompoundStep() {
+    engine_.output_limit = kept_limit_;
     engine_.collecting_first_components = 0;
     engine_.compound_mode = 0;
     engine_.compound_prefix.swap(kept_prefix_);
@@ -88,21 +96,22 @@ class Engine::CompoundStep {
   Engine& engine_;
   std::string kept_output_;
   std::string kept_prefix_;
+  std::size_t kept_limit_;
 };
 
 void Engine::analyse_compound(const sanvikblokk& record) {
   const std::string& word = record.word;
   const std::size_t length = word.size();
-  if (length < 2 * kShortestPart || length > kLongestCompoundWord) return;
+  if (length < 2 * kShortestPart || length > kLongestCompoundWord || answer_full) return;
   CompoundStep step(*this);
   FirstPartSplits splits(first_part_index, word);
-  for (std::size_t n = length - kShortestPart; n >= kShortestPart; --n) {
+  for (std::size_t n = length - kShortestPart; n >= kShortestPart && !answer_full; --n) {
     if (!splits.splittable(n)) continue;
     if (!tail_acceptable(word, n + 1, length - n)) continue;
     if (boundary_forbidden(word, n + 1)) continue;
 
     collecting_first_components = 1;
-    first_components.clear();
+    clear_first_components();
     sanvikblokk first_part = record;
     first_part.word = word.substr(0, n);
     analyse_inflection(std::move(first_part));
@@ -113,6 +122,15 @@ void Engine::analyse_compound(const sanvikblokk& record) {
     tail.word = word.substr(n);
     analyse_inflection(std::move(tail));
   }
+}
+
+void Engine::keep_first_component(const sanvikblokk& record) {
+  // Each text behind its length, so no two triples make the same key.
+  std::string key;
+  for (const std::string* text : {&record.word, &record.type_code, &record.form_code}) {
+    key.append(std::to_string(text->size())).append(1, ':').append(*text);
+  }
+  if (first_component_keys.insert(std::move(key)).second) first_components.push_back(Tesikomponent{record});
 }
 
 std::optional<std::string> Engine::split_first_part(std::string_view text) const {

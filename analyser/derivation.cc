@@ -32,7 +32,7 @@ void Engine::analyse_derivation(sanvikblokk record) {
   if (length <= kShortestBase) return;
   const size_t shortest =
       std::max(kShortestBase, length > kLongestSuffix ? length - kLongestSuffix : 0);
-  for (size_t base = shortest; base < length; ++base) {
+  for (size_t base = shortest; base < length && !answer_full; ++base) {
     apply_derivation_rules(record, lemma.substr(0, base), lemma.substr(base));
   }
 }
@@ -58,6 +58,7 @@ bool Engine::derivation_excluded(const sanvikblokk& record) const {
 void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string& base,
                                     const std::string& suffix) {
   for (int n : derivation_rules.with_suffix(suffix)) {
+    if (answer_full) return;
     const derrectype& rule = derivation_rules.rules()[n];
     if (!match_stem_end_any(base, rule.condition)) continue;
     sanvikblokk derived = record;
@@ -71,6 +72,7 @@ void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string
 void Engine::derive_with_type_list(sanvikblokk record, const DerivationTypeList& type_list) {
   if (type_list.part_of_speech == '\0') return;
   for (const std::string& item : type_list.type_items) {
+    if (answer_full) return;
     record.type_item = item;
     derive_with_type(record, type_list.part_of_speech);
   }

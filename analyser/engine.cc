@@ -64,6 +64,7 @@ void Engine::analyys(char* buffer, std::int32_t size) {
   if (int entry = result_cache.find_cached_result(word); entry != 0) {
     output_buffer = result_cache.cached_result(entry);
   } else {
+    open_answer();
     bool complete = true;
     try {
       analyse_uncached(word);
@@ -80,6 +81,11 @@ void Engine::analyys(char* buffer, std::int32_t size) {
       } else {
         output_buffer = "### " + word + std::string(kLineEnd);
       }
+    }
+    // Only what a caller can receive is kept, for "?" and in the cache.
+    if (output_buffer.size() > answer_capacity) {
+      output_buffer.resize(answer_capacity);
+      output_buffer.shrink_to_fit();
     }
     if (complete) result_cache.store_result(word, output_buffer);
   }

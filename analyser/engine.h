@@ -39,6 +39,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "analyser/analysis_record.h"
@@ -138,11 +139,38 @@ class Engine {
   std::uint8_t analysis_line_emitted = 0;
   // Clears the flags an analysis sets for a while (`guess_pass`,
   // `compound_mode`, `collecting_first_components`), after an analysis that
-  // failed on its way: between calls they are always 0.
+  // failed on its way: between calls they are always 0. Also opens a new
+  // answer (below).
   void reset_call_flags() {
     guess_pass = 0;
     compound_mode = 0;
     collecting_first_components = 0;
+    open_answer();
+  }
+
+  // ---- The answer's bound ---------------------------------------------------
+  // A caller never receives more than this many bytes of an answer, its NUL
+  // included: only the low 16 bits of its size count. An answer is built
+  // only as far as a caller can receive it, so that a table whose rows
+  // multiply into millions of lines costs a call neither the time nor the
+  // memory of lines no caller can see, and the result cache holds at most
+  // this much of each answer. Every answer stays byte for byte what the
+  // caller would get of the whole one.
+  static constexpr std::size_t kAnswerCapacity = 65535;
+  // The bound in force: kAnswerCapacity. Tests lower it to compare cut
+  // answers with whole ones at every length.
+  std::size_t answer_capacity = kAnswerCapacity;
+  // `output_buffer` takes a line, whole, while it is shorter than this; the
+  // compound step lowers it by the lines it has set aside.
+  std::size_t output_limit = kAnswerCapacity;
+  // Set once a line was dropped at the limit. Whatever the analysis would
+  // still find lies past what a caller can receive, so every analysis step
+  // stops, and the '=' of a form-4 derivation (which marks the last line
+  // written) is no longer placed: the last line kept is not the last line.
+  std::uint8_t answer_full = 0;
+  void open_answer() {
+    output_limit = answer_capacity;
+    answer_full = 0;
   }
 
   // ---- Data files, log and load order (data_files.cc) ----------------------
@@ -265,8 +293,9 @@ class Engine {
   void analyse_inflection(sanvikblokk record);
   void apply_form_row(sanvikblokk record, int row_number);
   // Runs inflect_with_type for each item of a row's type list, in order.
-  void inflect_with_type_list(sanvikblokk record, const TypeItems& type_items);
-  void inflect_with_type(sanvikblokk record);
+  void inflect_with_type_list(const sanvikblokk& record, const TypeItems& type_items);
+  // The analyses of the record's stem under one type item.
+  void inflect_with_type(const sanvikblokk& record, const std::string& type_item);
 
   // ---- Word lists (word_lists.h/.cc) ----------------------------------------
   FirstParts first_parts;                          // "osised.ls"
@@ -275,8 +304,17 @@ class Engine {
   RestrictionList first_part_restrictions;         // "osad.ls"
   RestrictionList second_part_restrictions;        // "osad.ls", '+' rows
   ParticleVerbs particle_verbs;                    // "yh_verb.ls"
-  // The analyses of the current split's first part (compounds.cc).
+  // The analyses of the current split's first part (compounds.cc), one for
+  // each distinct word, type code and form code: the compound check reads
+  // nothing else of them, so a first part whose tables give it millions of
+  // equal analyses keeps one.
   std::vector<Tesikomponent> first_components;
+  std::unordered_set<std::string> first_component_keys;
+  void clear_first_components() {
+    first_components.clear();
+    first_component_keys.clear();
+  }
+  void keep_first_component(const sanvikblokk& record);
   void load_first_parts();
   void load_part_lists();
 

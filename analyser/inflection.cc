@@ -32,11 +32,11 @@ void Engine::analyse_inflection(sanvikblokk record) {
   if (length < kShortestStem) return;
   const size_t shortest =
       length <= kShortestStem + kMaxEndingLength - 1 ? kShortestStem : length - kMaxEndingLength;
-  for (size_t i = shortest; i <= length; ++i) {
+  for (size_t i = shortest; i <= length && !answer_full; ++i) {
     record.stem = word.substr(0, i);
     record.shown_stem = record.stem;
     record.ending = i < length ? word.substr(i) : std::string("0");
-    for (int n = 1; n <= FormTable::kCapacity; ++n) {
+    for (int n = 1; n <= FormTable::kCapacity && !answer_full; ++n) {
       const formtyyp& row = form_table.row(n);
       if (row.ending.empty()) break;
       if (row.ending == record.ending) apply_form_row(record, n);
@@ -48,33 +48,40 @@ void Engine::apply_form_row(sanvikblokk record, int row_number) {
   const formtyyp& row = form_table.row(row_number);
   record.form_code = row.form_code;
   if (match_stem_end_any(record.stem, row.condition)) {
-    inflect_with_type_list(record, *row.type_items);
+    // A first part's analyses are kept only once each (first_components),
+    // so its repeated items need no second try.
+    inflect_with_type_list(record, collecting_first_components ? *row.distinct_type_items
+                                                               : *row.type_items);
   }
 }
 
-void Engine::inflect_with_type_list(sanvikblokk record, const TypeItems& type_items) {
+void Engine::inflect_with_type_list(const sanvikblokk& record, const TypeItems& type_items) {
   for (const std::string& item : type_items) {
-    record.type_item = item;
-    inflect_with_type(record);
+    if (answer_full) return;
+    inflect_with_type(record, item);
   }
 }
 
-void Engine::inflect_with_type(sanvikblokk record) {
+void Engine::inflect_with_type(const sanvikblokk& given, const std::string& type_item) {
   // An item that does not begin with a two-digit type number (an empty one,
   // or a reference of the ending table that found no row) names no type:
   // it is skipped.
-  const std::string type_item = record.type_item;
   if (type_item.size() < 2 || !is_digit(type_item[0]) || !is_digit(type_item[1])) return;
   const int type_number = (type_item[0] - '0') * 10 + (type_item[1] - '0');
   const std::string subtype = type_item.substr(2, 3);
 
   std::string candidates =
       type_number == kStemIsLemmaType
-          ? record.stem
-          : create_lemma_candidates(*outside_services, lemma_buffers, record.stem, type_number,
+          ? given.stem
+          : create_lemma_candidates(*outside_services, lemma_buffers, given.stem, type_number,
                                     subtype);
   if (candidates.size() <= 1) return;
 
+  // Each item works on its own copy of the row's record, made only for an
+  // item with candidates: a row of many items that give none costs no copy
+  // of a long word's record for each.
+  sanvikblokk record = given;
+  record.type_item = type_item;
   const bool check_dictionary = (dictionary_check || form4_selected) && !guess_pass;
   for_each_candidate_type(candidates, type_number,
                           [&](const std::string& candidate, const std::string& lemma,

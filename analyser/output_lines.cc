@@ -67,6 +67,10 @@ void reset_analysis(sanvikblokk& record) {
 }
 
 void Engine::emit_line(std::string line) {
+  if (answer_full || output_buffer.size() >= output_limit) {
+    answer_full = 1;
+    return;
+  }
   convert_line_codes(line);
   output_buffer.append(line);
   output_buffer.append(kLineEnd);
@@ -74,7 +78,7 @@ void Engine::emit_line(std::string line) {
 
 void Engine::emit_analysis_line(sanvikblokk& record) {
   if (collecting_first_components) {
-    first_components.push_back(Tesikomponent{record});
+    keep_first_component(record);
     return;
   }
   std::string lemma_marker;
@@ -129,7 +133,7 @@ void Engine::emit_analysis_line(sanvikblokk& record) {
 
 void Engine::emit_derivation_line(sanvikblokk& record) {
   if (collecting_first_components) {
-    first_components.push_back(Tesikomponent{record});
+    keep_first_component(record);
     return;
   }
   std::string lemma_marker;
@@ -151,7 +155,7 @@ void Engine::emit_derivation_line(sanvikblokk& record) {
     line += " ;";
     line += substitute_type_code(record.type_code);
     emit_line(std::move(line));
-  } else if (analysis_line_emitted) {
+  } else if (analysis_line_emitted && !answer_full) {
     // Mark the end of the base in the lemma of the form-4 line just written:
     // the base is looked for in the lemma from the rightmost start at which
     // it still ends before the lemma's last character, leftwards.

@@ -45,11 +45,13 @@ void Engine::for_each_candidate_type(std::string candidates, int type_number,
                                      const CandidateTypeUse& use) {
   const bool takes_ma = type_number >= kFirstMaType && type_number <= kLastMaType;
   std::string candidate, lemma, code, number, part_of_speech;
-  while (!candidates.empty()) {
+  // Stops as soon as the answer is full (engine.h): nothing found later
+  // could reach the caller.
+  while (!candidates.empty() && !answer_full) {
     next_lemma_candidate(candidates, candidate);
     lemma = takes_ma ? candidate + "ma" : candidate;
     std::string types = find_types_cached(lemma);
-    while (next_type_token(types, code, number, part_of_speech)) {
+    while (!answer_full && next_type_token(types, code, number, part_of_speech)) {
       use(candidate, lemma, code, part_of_speech);
     }
   }

@@ -246,7 +246,7 @@ void Engine::load_part_lists() {
   path = resolve_data_file("indekl.ls");
   if (!path.empty()) indeclinables.read_indeclinable_lines(data_file_lines(path));
 
-  first_components.clear();
+  clear_first_components();
   first_part_restrictions.clear();
   second_part_restrictions.clear();
   path = resolve_data_file("osad.ls");

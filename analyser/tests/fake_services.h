@@ -21,6 +21,7 @@ class FakeServices : public OutsideServices {
   std::map<std::tuple<std::string, int, std::string>, std::string> lemmas;
   std::vector<std::string> find_types_calls;
   int create_lemma_calls = 0;
+  std::map<std::string, int> create_lemma_calls_by_stem;
   // The capacities and last arguments of the latest calls.
   int find_types_capacity = -1;
   int find_types_reserved = -1;
@@ -41,6 +42,7 @@ class FakeServices : public OutsideServices {
   void CreateLemma(const char* stem, int type_number, const char* subtype, char* out,
                    int capacity, char* second, int given_second_capacity, int reserved) override {
     ++create_lemma_calls;
+    ++create_lemma_calls_by_stem[stem];
     lemmas_capacity = capacity;
     second_capacity = given_second_capacity;
     create_lemma_reserved = reserved;

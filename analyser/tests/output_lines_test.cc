@@ -249,11 +249,26 @@ TEST_F(OutputLinesTest, CollectedFirstComponentsWriteNothing) {
   engine_->compound_mode = 1;
   sanvikblokk record = Kalale();
   engine_->emit_analysis_line(record);
-  engine_->emit_derivation_line(record);
+  sanvikblokk derived = record;
+  derived.type_code = "27_V";
+  engine_->emit_derivation_line(derived);
   EXPECT_EQ(engine_->output_buffer, "");
   ASSERT_EQ(engine_->first_components.size(), 2u);
   EXPECT_EQ(engine_->first_components[0].analysis.lemma, "kala");
+  EXPECT_EQ(engine_->first_components[1].analysis.type_code, "27_V");
   EXPECT_EQ(engine_->analysis_line_emitted, 0);
+
+  // The compound check reads a component's word, type code and form code:
+  // an analysis equal to a kept one in all three is not kept again.
+  sanvikblokk same = record;
+  same.lemma = "kalu";
+  engine_->emit_analysis_line(same);
+  engine_->emit_derivation_line(derived);
+  EXPECT_EQ(engine_->first_components.size(), 2u);
+  sanvikblokk other_form = record;
+  other_form.form_code = "sg-ade--";
+  engine_->emit_analysis_line(other_form);
+  EXPECT_EQ(engine_->first_components.size(), 3u);
 }
 
 sanvikblokk Ilusus() {
