@@ -264,7 +264,7 @@ TEST_F(BrenfoldTest, LongSourceLinesAreReadWhole) {
 }
 
 TEST_F(BrenfoldTest, LongWordLinesAreOneWord) {
-  // A word part of 99 letters, its quantity mark at the 80th character of the
+  // A word part of 98 letters, its quantity mark at the 80th character of the
   // line: one word, folded whole (the mark turns the letter before it into
   // its long code), the first word of its sentence, followed by a second word.
   const std::string long_word = "%" + std::string(78, 'a') + ":" + std::string(20, 'a');
