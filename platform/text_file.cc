@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -70,6 +72,18 @@ bool TextFile::GetLine(std::string& out, size_t capacity) {
   return !out.empty();
 }
 
+bool TextFile::GetLine(std::string& out) {
+  // Input decides how long a line is, so running out of memory is a read
+  // that failed, not an exception that ends the program.
+  try {
+    return GetLine(out, std::numeric_limits<size_t>::max());
+  } catch (const std::bad_alloc&) {
+    std::string().swap(out);  // releases the part read, allocates nothing
+    line_too_long_ = true;
+    return false;
+  }
+}
+
 void TextFile::Write(std::string_view bytes) {
   // Runs without "\n" go out in one call; each "\n" goes out as CR LF.
   const char* p = bytes.data();
@@ -111,7 +125,9 @@ void TextFile::Printf(const char* format, ...) {
   Write(std::string_view(big.data(), n));
 }
 
-bool TextFile::HasError() const { return write_error_ || std::ferror(file_) != 0; }
+bool TextFile::HasError() const {
+  return write_error_ || line_too_long_ || std::ferror(file_) != 0;
+}
 
 bool TextFile::Close() {
   if (file_ == nullptr) return !write_error_;

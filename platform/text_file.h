@@ -42,6 +42,13 @@ class TextFile {
   // `capacity` - 1 characters, as above).
   bool GetLine(std::string& out, size_t capacity);
 
+  // A whole line into a string, however long, its "\n" kept (a last line
+  // without one comes back without it). Returns false at the end of the file,
+  // and when the line does not fit in memory: `out` is then emptied and the
+  // failed read shows in HasError(), so a caller never takes part of a line
+  // for the whole of it.
+  bool GetLine(std::string& out);
+
   // One character after CR LF folding, or EOF.
   int GetChar();
 
@@ -65,6 +72,7 @@ class TextFile {
 
   std::FILE* file_;
   bool write_error_ = false;
+  bool line_too_long_ = false;  // a whole line did not fit in memory
   std::vector<char> read_buffer_;
   size_t read_pos_ = 0;
   size_t read_len_ = 0;

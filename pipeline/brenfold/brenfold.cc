@@ -59,6 +59,9 @@ class SentenceWalk {
   const std::function<int()>& read_key_;
   const int max_sentences_;
 
+  // Lines of both inputs are read whole, however long: a line cut in two
+  // would count as two words, or as two sentences, and put every later
+  // sentence file out of step with its source line.
   std::string bf_;    // the look-ahead line of the list, as read
   std::string buf_;   // the current word, folded
   std::string bela_;  // the current source line, as read
@@ -84,14 +87,14 @@ class SentenceWalk {
 };
 
 int SentenceWalk::Run() {
-  if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldFailure);
+  if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldFailure);
   buf_ = FoldLengthMarks(bf_);
-  if (!source_->GetLine(bela_, kSourceLineCapacity)) return InputEnds(kBrenfoldFailure);
+  if (!source_->GetLine(bela_)) return InputEnds(kBrenfoldFailure);
   sentence_name_ = SentenceFileName(base_name_, sentence_number_);
   if (!StartSentence()) return kBrenfoldFailure;
 
   for (;;) {
-    if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
+    if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldSuccess);
     if (IsMarkerLine(bf_)) {
       int rank = PunctuationRank(bf_[1]);
       if (rank == kPhraseEndRank) {
@@ -113,7 +116,7 @@ int SentenceWalk::Run() {
 
     if (phrase_position_ == kBeforePhraseEnd) {
       // The line after a marker is always a word.
-      if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
+      if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldSuccess);
       buf_ = FoldLengthMarks(bf_);
       int words_in_sentence = pending_.word_in_sentence;
       StartPhrase();
@@ -132,9 +135,9 @@ int SentenceWalk::Run() {
     sentence_file_.reset();
     ++sentence_number_;
     sentence_name_ = SentenceFileName(base_name_, sentence_number_);
-    if (!list_->GetLine(bf_, kWordLineCapacity)) return InputEnds(kBrenfoldSuccess);
+    if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldSuccess);
     buf_ = FoldLengthMarks(bf_);
-    if (!source_->GetLine(bela_, kSourceLineCapacity)) return InputEnds(kBrenfoldSuccess);
+    if (!source_->GetLine(bela_)) return InputEnds(kBrenfoldSuccess);
     if (sentence_number_ > max_sentences_) {
       // A further number would repeat the name of an earlier sentence file.
       out_ << "Tekstis on rohkem kui " << max_sentences_

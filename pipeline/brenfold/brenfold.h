@@ -15,11 +15,6 @@
 
 namespace pipeline {
 
-// Read limits, counted after CR LF folding: a longer line comes back in
-// pieces, each taken as a line of its own.
-inline constexpr size_t kWordLineCapacity = 80;     // `bf`: 79 characters per read
-inline constexpr size_t kSourceLineCapacity = 400;  // `bela`: 399 characters per read
-
 // The text name is joined to the 23-byte folder in a 180-byte buffer before
 // it is cut at its first '.', so it may have at most 156 bytes.
 inline constexpr size_t kMaxBrenfoldNameLength = 156;

@@ -22,8 +22,8 @@ char LongCode(char c);
 // The word of a line as read from the merged phonetic list: the line end is
 // left out and every ':' is dropped, turning the character copied just before
 // it into its long code ("%ka:$la" gives "%kA$la", "%a::b" gives "%Ab"). A
-// ':' with nothing before it just disappears. A line that was read in pieces
-// has no line end on its pieces, and nothing else is left out of them.
+// ':' with nothing before it just disappears. A line without a line end (the
+// last line of a list) loses nothing else.
 std::string FoldLengthMarks(std::string_view line);
 
 }  // namespace pipeline

@@ -86,28 +86,33 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     std::printf("Ei saa luua faili %s\n", merged_name.c_str());
     return kExitFailure;
   }
-  std::string bff;  // the earlier line
-  std::string bf;   // the later line
-  if (!in->GetLine(bff, kMergeReadSize)) {
+  // A run of consecutive marker lines (a text's `"-".`, `?!"` or `...`)
+  // leaves one line: its marker of the highest rank, the later one on equal
+  // ranks. The run's winner waits in `marker` until a word line or the end
+  // of the list closes the run, so the merged list holds at most one marker
+  // between two words, and brenfold, which takes the line after a phrase or
+  // sentence end for a word, never meets a second one.
+  std::string line;
+  std::string marker;
+  bool in_run = false;
+  if (!in->GetLine(line)) {
     if (!pipeline::EndedInReadError(*in, list_name, std::cout)) {
       std::printf("Fail %s tyhi fail\n", list_name.c_str());
     }
     return kExitFailure;
   }
-  for (;;) {
-    if (!in->GetLine(bf, kMergeReadSize)) {
-      out->Write(bff);
-      break;
+  do {
+    if (!pipeline::IsMarkerLine(line)) {
+      if (in_run) out->Write(marker);
+      in_run = false;
+      out->Write(line);
+    } else if (!in_run ||
+               pipeline::PunctuationRank(line[1]) >= pipeline::PunctuationRank(marker[1])) {
+      marker.swap(line);
+      in_run = true;
     }
-    if (pipeline::IsMarkerLine(bff) && pipeline::IsMarkerLine(bf)) {
-      const bool earlier_wins = pipeline::PunctuationRank(bff[1]) > pipeline::PunctuationRank(bf[1]);
-      out->Write(earlier_wins ? bff : bf);
-      if (!in->GetLine(bff, kMergeReadSize)) break;
-      continue;
-    }
-    out->Write(bff);
-    bff.swap(bf);
-  }
+  } while (in->GetLine(line));
+  if (in_run) out->Write(marker);
   const bool read_failed = pipeline::EndedInReadError(*in, list_name, std::cout);
   in->Close();
   if (!out->Close()) {

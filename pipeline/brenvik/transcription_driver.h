@@ -1,7 +1,7 @@
 // The transcription driver of brenvik: the command line, the text loop, the
 // chunked reading of the source text through the morphology library, and
-// the merge pass that reduces each pair of consecutive marker lines to the
-// stronger one. The word rewriting lives in word_list.h; the file names in
+// the merge pass that reduces each run of consecutive marker lines to the
+// strongest one. The word rewriting lives in word_list.h; the file names in
 // pipeline/common/file_names.h.
 #ifndef PIPELINE_BRENVIK_TRANSCRIPTION_DRIVER_H_
 #define PIPELINE_BRENVIK_TRANSCRIPTION_DRIVER_H_
@@ -46,10 +46,6 @@ inline constexpr size_t kNameBufferSize = 180;
 inline constexpr size_t kMaxTextNameLength = 156;
 inline constexpr size_t kMaxStemLength = 148;
 
-// The merge pass reads at most 79 characters per line (80-byte reads into
-// its 180-byte line buffers); a longer line passes in pieces.
-inline constexpr size_t kMergeReadSize = 80;
-
 // Exit codes.
 inline constexpr int kExitDone = 1;     // after the usage text, and after a merge
 inline constexpr int kExitFailure = -1;  // seen as 255
@@ -70,9 +66,10 @@ int analyse_stream(platform::TextFile& source, platform::TextFile& list,
                    MorphologyLibrary& library);
 
 // The merge pass: copies the phonetic list `list_name` into `merged_name`,
-// writing of two consecutive marker lines only the one of higher rank (the
-// later one on equal ranks). Returns `loop_result`, or kExitFailure with a
-// message when a file cannot be opened, read or written or the list is empty.
+// line by line and each line whole, writing of every run of consecutive
+// marker lines only the one of highest rank (the later one on equal ranks).
+// Returns `loop_result`, or kExitFailure with a message when a file cannot be
+// opened, read or written or the list is empty.
 int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
                        int loop_result);
 

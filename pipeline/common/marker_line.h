@@ -1,9 +1,9 @@
 // Marker lines of the phonetic lists: a punctuation mark of the source text
 // kept as a line of its own, '<', the mark, '>' (as in "<.>").
 //
-// brenvik writes them and reduces two consecutive ones to the stronger in its
-// merge pass; brenfold reads a rank-1 marker as a phrase end and a rank-2
-// marker as a sentence end. Word part lines are described in
+// brenvik writes them and reduces each run of consecutive ones to the
+// strongest in its merge pass; brenfold reads a rank-1 marker as a phrase end
+// and a rank-2 marker as a sentence end. Word part lines are described in
 // phoneme_alphabet.h.
 #ifndef PIPELINE_COMMON_MARKER_LINE_H_
 #define PIPELINE_COMMON_MARKER_LINE_H_

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/allocation_faults.h"
 #include "platform/testing/temp_dir.h"
 
 namespace platform {
@@ -60,6 +61,43 @@ TEST(TextFileTest, CrLfSplitAcrossTheLimitStillFolds) {
   EXPECT_STREQ(buf, "abc");
   ASSERT_TRUE(f->GetLine(buf, sizeof buf));
   EXPECT_STREQ(buf, "\n");
+}
+
+TEST(TextFileTest, WholeLineReadsHaveNoLimit) {
+  // Lines longer than the 65,536-byte read block, one of them with its CR LF
+  // split across a block boundary, a lone CR and a last line without a line
+  // end.
+  const std::string across(65535, 'a');
+  const std::string longer(150000, 'b');
+  TempDir dir;
+  WriteBytes(dir / "in.txt", across + "\r\n" + "x\ry\r\n" + longer + "\r\n\r\n" + "last");
+  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+  ASSERT_NE(f, nullptr);
+  std::string line;
+  for (const std::string& want : {across + "\n", std::string("x\ry\n"), longer + "\n",
+                                  std::string("\n"), std::string("last")}) {
+    ASSERT_TRUE(f->GetLine(line));
+    EXPECT_EQ(line, want);
+  }
+  EXPECT_FALSE(f->GetLine(line));
+  EXPECT_FALSE(f->HasError());
+}
+
+TEST(TextFileTest, WholeLineThatDoesNotFitInMemoryIsAFailedRead) {
+  TempDir dir;
+  WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
+  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+  ASSERT_NE(f, nullptr);
+  std::string line;
+  ASSERT_TRUE(f->GetLine(line));
+  EXPECT_FALSE(f->HasError());
+  // The long line's first piece is stored; growing it fails.
+  testing::FailAllocationAfter(1);
+  const bool read = f->GetLine(line);
+  ASSERT_TRUE(testing::StopFailingAllocations());
+  EXPECT_FALSE(read);
+  EXPECT_EQ(line, "");
+  EXPECT_TRUE(f->HasError());
 }
 
 TEST(TextFileTest, OpenFailsForMissingFileOrFolder) {

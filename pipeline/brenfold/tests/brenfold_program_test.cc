@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/testing/temp_dir.h"
 
@@ -20,12 +22,14 @@ struct Result {
   std::string output;
 };
 
-// Runs brenfold in `dir` with standard input not a terminal (`input` piped
-// in) and returns its exit code and standard output.
-Result RunBrenfold(const std::string& dir, const std::string& args, const std::string& input) {
+// Runs a pipeline program (brenfold unless named) in `dir` with standard
+// input not a terminal (`input` piped in) and returns its exit code and
+// standard output.
+Result RunBrenfold(const std::string& dir, const std::string& args, const std::string& input,
+                   const std::string& program = "brenfold") {
   WriteBytes(dir + "/../stdin.txt", input);
-  std::string command = "cd '" + dir + "' && '" TOOLSET_BINARY_DIR "/bin/brenfold' " + args +
-                        " < ../stdin.txt > ../stdout.txt";
+  std::string command = "cd '" + dir + "' && '" TOOLSET_BINARY_DIR "/bin/" + program + "' " +
+                        args + " < ../stdin.txt > ../stdout.txt";
   int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1000, ReadBytes(dir + "/../stdout.txt")};
 }
@@ -64,6 +68,65 @@ TEST_F(BrenfoldProgramTest, MismatchPromptDoesNotHangWithoutATerminal) {
     EXPECT_EQ(ReadBytes(work_ + "/analyysi_vahetulemused/tekst_h00002.txt"),
               "Ce.\r\n# l a P L 1 1  1  1\r\nl a # P L 2 1  1  1\r\n");
   }
+}
+
+// brenvik, then brenfold, on a text whose sentences end in runs of
+// punctuation, one of them longer than 500 characters and one holding a word
+// of 96 letters: every sentence file must pair a source line with the words
+// of that same line.
+TEST_F(BrenfoldProgramTest, SentenceFilesStayInStepWithTheSourceText) {
+  std::string long_sentence = "Maja";
+  for (int i = 0; i < 30; ++i) long_sentence += " ja kala tuli koju";
+  long_sentence += " lopuks.";
+  std::string long_word;
+  for (int i = 0; i < 24; ++i) long_word += "kala";
+  const std::vector<std::string> sentences = {
+      "Kala tuli \"-\".", "\"Kas tuli?!\"", "Ootan...", "Ta tuli (koju\").",
+      long_sentence,     "Sona " + long_word + " on pikk.", "K" + long_word + " on ka pikk.",
+  };
+  ASSERT_GT(long_sentence.size(), 500u);
+  std::string source;
+  for (const std::string& sentence : sentences) source += sentence + "\r\n";
+  const std::string folder = work_ + "/analyysi_vahetulemused/";
+  WriteBytes(folder + "t_ela.txt", source);
+
+  Result brenvik = RunBrenfold(work_, "data t", "", "brenvik");
+  ASSERT_EQ(brenvik.exit_code, 1) << brenvik.output;
+  Result brenfold = RunBrenfold(work_, "t", "");
+  EXPECT_EQ(brenfold.exit_code, 0);
+  EXPECT_EQ(brenfold.output, "");  // no first-letter mismatch, no stale file
+
+  for (size_t n = 1; n <= sentences.size(); ++n) {
+    const std::string name = folder + "t_h0000" + std::to_string(n) + ".txt";
+    ASSERT_TRUE(std::filesystem::exists(name)) << n;
+    std::istringstream file(ReadBytes(name));
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, sentences[n - 1] + "\r") << n;
+    // Every phoneme comes from a word, never from a marker, and the last
+    // line's word in sentence counts the words of the line.
+    int words = 0;
+    for (bool in_word = false; char c : sentences[n - 1]) {
+      const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      words += letter && !in_word;
+      in_word = letter;
+    }
+    int word_in_sentence = 0;
+    while (std::getline(file, line)) {
+      std::istringstream fields(line);
+      char previous, current, next, stress, phrase;
+      int position, syllable, word_in_phrase;
+      ASSERT_TRUE(fields >> previous >> current >> next >> stress >> phrase >> position >>
+                  syllable >> word_in_phrase >> word_in_sentence)
+          << n << ": " << line;
+      for (char phoneme : {previous, current, next}) {
+        EXPECT_TRUE(phoneme != '<' && phoneme != '>') << n << ": " << line;
+      }
+    }
+    EXPECT_EQ(word_in_sentence, words) << n;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "t_h0000" + std::to_string(sentences.size() + 1) +
+                                       ".txt"));
 }
 
 }  // namespace

@@ -250,26 +250,38 @@ TEST_F(BrenfoldTest, OverLongNamesAreRefused) {
   }
 }
 
-TEST_F(BrenfoldTest, OverLongLinesAreReadInPieces) {
-  // A source line of 450 characters: the first 399 go to sentence 1 without
-  // a line end, and its first phoneme line continues that piece.
-  std::string source = std::string(450, 'k') + "\nKa.\n";
-  WriteInputs("%ka\n<.>\n%ka\n<.>\n", source);
+TEST_F(BrenfoldTest, LongSourceLinesAreReadWhole) {
+  // A source line of 450 characters is one sentence: it goes whole, with its
+  // line end, into sentence 1, and sentence 2 gets the next line.
+  const std::string long_line = "K" + std::string(449, 'k');
+  WriteInputs("%ka\n<.>\n%ka\n<.>\n", long_line + "\nKa.\n");
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(Sentence(1),
-            std::string(399, 'k') + Crlf("# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
-  EXPECT_EQ(Sentence(2),
-            Crlf(std::string(51, 'k') + "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(1), Crlf(long_line + "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_EQ(Sentence(2), Crlf("Ka.\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"));
+  EXPECT_FALSE(SentenceExists(3));
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(keys_, 0);
+}
 
-  // A word line of 84 phonemes comes in two pieces of 79 and 6 characters;
-  // every phoneme is kept.
-  WriteInputs("%" + std::string(84, 'a') + "\n<.>\n", "Aa.\n");
+TEST_F(BrenfoldTest, LongWordLinesAreOneWord) {
+  // A word part of 98 letters, its quantity mark at the 80th character of the
+  // line: one word, folded whole (the mark turns the letter before it into
+  // its long code), the first word of its sentence, followed by a second word.
+  const std::string long_word = "%" + std::string(78, 'a') + ":" + std::string(20, 'a');
+  WriteInputs("%ka\n<.>\n" + long_word + "\n%ka\n<.>\n", "Ka.\nAa ka.\n");
   EXPECT_EQ(Run(), 0);
-  std::string file = Sentence(1);
+  EXPECT_EQ(out_.str(), "");  // the first letters match
+  EXPECT_EQ(keys_, 0);
+  const std::string file = Sentence(2);
   size_t lines = 0;
   for (char c : file) lines += c == '\n';
-  EXPECT_EQ(lines, 1u + 84u);
-  EXPECT_NE(file.find("\r\na a a P 0 78 1  1  1\r\na a a P L 1 1  2  2\r\n"), std::string::npos);
+  EXPECT_EQ(lines, 1u + 98u + 2u);
+  for (const char* line : {"\r\n# a a P 0 1 1  1  1\r\n", "\r\na a A P 0 77 1  1  1\r\n",
+                           "\r\na A a P 0 78 1  1  1\r\n", "\r\nA a a P 0 79 1  1  1\r\n",
+                           "\r\na a k P 0 98 1  1  1\r\n", "\r\na k a P L 1 1  2  2\r\n",
+                           "\r\nk a # P L 2 1  2  2\r\n"}) {
+    EXPECT_NE(file.find(line), std::string::npos) << line;
+  }
 }
 
 TEST_F(BrenfoldTest, WordPartsWithoutPhonemes) {

@@ -18,7 +18,7 @@ TEST(FoldLengthMarksTest, FoldsEachMarkedLetterIntoItsLongCode) {
       {":a\n", "a"},            // a mark with nothing before it
       {"\n", ""},
       {"%pan:$4:a\n", "%paB$8a"},
-      {"%ka:la", "%kAla"},      // a piece without a line end loses nothing
+      {"%ka:la", "%kAla"},      // a last line without a line end loses nothing
   };
   for (const auto& [line, word] : cases) EXPECT_EQ(FoldLengthMarks(line), word) << line;
 }

@@ -91,6 +91,16 @@ TEST_F(BrenvikProgramTest, ConsecutiveMarkersAreMergedInTheFinalList) {
   EXPECT_EQ(ReadBytes(InFolder(dir_, "m_hld.txt")), "%ka$la\r\n<,>\r\n%ma$ja\r\n<.>\r\n");
 }
 
+TEST_F(BrenvikProgramTest, RunsOfPunctuationLeaveOneMarkerBetweenWords) {
+  Source("r", "Kala \"-\".\r\n\"Kas?!\"\r\nOotan...\r\nTa (tuli\").\r\n");
+  RunResult run = RunBrenvik(dir_, "data r");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "r_hld.txt")),
+            "%ka$la\r\n<.>\r\n%kas\r\n<!>\r\n%oot$tan\r\n<.>\r\n"
+            "%ta\r\n<(>\r\n%tu$Li\r\n<.>\r\n");
+}
+
 TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   Source("tyhi", "");
   std::filesystem::create_directories(InFolder(dir_, "kaust_hl.txt"));

@@ -130,8 +130,9 @@ std::string Merge(const std::string& list, int* code = nullptr) {
   return ReadBytes(dir / "t_hld.txt");
 }
 
-TEST(MarkerMergeTest, KeepsTheStrongerOfTwoMarkers) {
+TEST(MarkerMergeTest, KeepsTheStrongestMarkerOfEachRun) {
   const std::pair<std::string, std::string> cases[] = {
+      // Two markers: the higher rank, the later one on equal ranks.
       {"<,>\r\n<.>\r\n", "<.>\r\n"},
       {"<.>\r\n<,>\r\n", "<.>\r\n"},
       {"<?>\r\n<!>\r\n", "<!>\r\n"},
@@ -141,10 +142,24 @@ TEST(MarkerMergeTest, KeepsTheStrongerOfTwoMarkers) {
       {"<,>\r\n<\">\r\n", "<,>\r\n"},
       {"<\">\r\n<.>\r\n", "<.>\r\n"},
       {"<.>\r\n<\">\r\n", "<.>\r\n"},
-      // Only pairs: the third marker starts a new pair.
-      {"<,>\r\n<.>\r\n<!>\r\n", "<.>\r\n<!>\r\n"},
-      {"<,>\r\n<.>\r\n<!>\r\n<?>\r\n", "<.>\r\n<?>\r\n"},
-      {"<,>\r\n<.>\r\n<->\r\n%ka\r\n", "<.>\r\n<->\r\n%ka\r\n"},
+      // Runs of three and more, as "-". ?!" ... "). leave them: one
+      // marker between two words.
+      {"%ka\r\n<\">\r\n<->\r\n<\">\r\n<.>\r\n%la\r\n", "%ka\r\n<.>\r\n%la\r\n"},
+      {"%ka\r\n<?>\r\n<!>\r\n<\">\r\n%la\r\n", "%ka\r\n<!>\r\n%la\r\n"},
+      {"%ka\r\n<.>\r\n<.>\r\n<.>\r\n%la\r\n", "%ka\r\n<.>\r\n%la\r\n"},
+      {"%ka\r\n<\">\r\n<)>\r\n<.>\r\n", "%ka\r\n<.>\r\n"},
+      {"<,>\r\n<.>\r\n<->\r\n%ka\r\n", "<.>\r\n%ka\r\n"},
+      {"<.>\r\n<,>\r\n<\">\r\n<(>\r\n%ka\r\n", "<.>\r\n%ka\r\n"},
+      // Equal ranks anywhere in a run: the later one.
+      {"<,>\r\n<.>\r\n<!>\r\n", "<!>\r\n"},
+      {"<,>\r\n<.>\r\n<!>\r\n<?>\r\n", "<?>\r\n"},
+      {"<(>\r\n<\">\r\n<)>\r\n", "<)>\r\n"},
+      {"<;>\r\n<,>\r\n<\">\r\n", "<,>\r\n"},
+      // Each run on its own.
+      {"<,>\r\n<;>\r\n<:>\r\n%ka\r\n<\">\r\n<.>\r\n<\">\r\n%la\r\n",
+       "<:>\r\n%ka\r\n<.>\r\n%la\r\n"},
+      // A last line without its line end is written as read.
+      {"%ka\r\n<,>\r\n<.>", "%ka\r\n<.>"},
       // Markers beside words stay.
       {"<.>\r\n%ka\r\n<,>\r\n", "<.>\r\n%ka\r\n<,>\r\n"},
       {"%ka\r\n<.>\r\n", "%ka\r\n<.>\r\n"},
@@ -159,11 +174,15 @@ TEST(MarkerMergeTest, KeepsTheStrongerOfTwoMarkers) {
   }
 }
 
-TEST(MarkerMergeTest, LongLinesPassInPieces) {
+TEST(MarkerMergeTest, LongLinesAreReadWhole) {
   const std::string word = "%" + std::string(200, 'a') + "\r\n";
   EXPECT_EQ(Merge(word + "<.>\r\n" + word), word + "<.>\r\n" + word);
-  const std::string exact = std::string(79, 'b') + "\r\n";  // a piece, then "\n"
+  const std::string exact = std::string(79, 'b') + "\r\n";
   EXPECT_EQ(Merge(exact + "<,>\r\n"), exact + "<,>\r\n");
+  // Only the start of a line makes it a marker: text that looks like one
+  // far into a long line does not, and the marker after it stays.
+  const std::string lookalike = std::string(79, 'c') + "<.>\r\n";
+  EXPECT_EQ(Merge(lookalike + "<,>\r\n"), lookalike + "<,>\r\n");
 }
 
 TEST(MarkerMergeTest, EmptyListFailsAndLeavesAnEmptyMergedList) {
