@@ -34,9 +34,9 @@ bool ScanSentenceFiles(const std::string& base_name, Tally& tally, std::ostream&
       return true;
     }
     tally.StartFile();
-    if (!file->GetLine(line, kSentenceLineCapacity)) {  // the sentence line
-      return !EndedInReadError(*file, name, out);
-    }
+    // The sentence line is skipped whole: brenfold copies a source line of
+    // any length, and a piece of it left behind would count as phonemes.
+    if (!file->GetLine(line)) return !EndedInReadError(*file, name, out);
     while (file->GetLine(line, kPhonemeLineCapacity)) tally.CountLine(ReadPhonemeLineColumns(line));
     if (EndedInReadError(*file, name, out)) return false;
     tally.EndFile();

@@ -11,9 +11,8 @@
 
 namespace pipeline {
 
-// Read limits, counted after CR LF folding: the sentence line (`bf`) and
-// each phoneme line (`bb`); a longer line comes back in pieces.
-inline constexpr size_t kSentenceLineCapacity = 800;
+// The read limit of each phoneme line (`bb`), counted after CR LF folding;
+// a longer line comes back in pieces. The sentence line is read whole.
 inline constexpr size_t kPhonemeLineCapacity = 400;
 
 // Names are built in 180-byte buffers: the text name may have 179 bytes.

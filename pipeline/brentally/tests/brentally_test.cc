@@ -237,6 +237,21 @@ TEST_F(BrentallyTest, EmptySentenceFileEndsTheScanQuietly) {
   EXPECT_NE(TextReportFile().find("\r\nLauseid = 1\r\n"), std::string::npos);
 }
 
+TEST_F(BrentallyTest, TheSentenceLineIsSkippedWholeHoweverLong) {
+  // brenfold copies a source line of any length: none of it is counted.
+  const std::string phonemes = "# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n";
+  WriteSentence(1, "Ka.\n" + phonemes);
+  ASSERT_EQ(Run("tekst").exit_code, 0);
+  const std::string text_report = TextReportFile();
+  const std::string csv_report = CsvReportFile();
+  for (size_t length : {799, 800, 1200, 5000}) {
+    WriteSentence(1, std::string(length - 1, 'k') + ".\n" + phonemes);
+    ASSERT_EQ(Run("tekst").exit_code, 0) << length;
+    EXPECT_EQ(TextReportFile(), text_report) << length;
+    EXPECT_EQ(CsvReportFile(), csv_report) << length;
+  }
+}
+
 // A symlink to /proc/self/mem opens as a regular file and fails every read
 // with EIO: a read error, not an empty or missing sentence file.
 TEST_F(BrentallyTest, ReadErrorOnASentenceFileFailsAndWritesNoCounts) {
