@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pipeline/common/sentence_file_name.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
@@ -25,8 +26,8 @@ struct Result {
 // Runs a pipeline program (brenfold unless named) in `dir` with standard
 // input not a terminal (`input` piped in) and returns its exit code and
 // standard output.
-Result RunBrenfold(const std::string& dir, const std::string& args, const std::string& input,
-                   const std::string& program = "brenfold") {
+Result RunProgram(const std::string& dir, const std::string& args, const std::string& input,
+                  const std::string& program = "brenfold") {
   WriteBytes(dir + "/../stdin.txt", input);
   std::string command = "cd '" + dir + "' && '" TOOLSET_BINARY_DIR "/bin/" + program + "' " +
                         args + " < ../stdin.txt > ../stdout.txt";
@@ -44,13 +45,13 @@ class BrenfoldProgramTest : public ::testing::Test {
 };
 
 TEST_F(BrenfoldProgramTest, WithoutANameItPrintsItsUsageAndFails) {
-  Result r = RunBrenfold(work_, "", "");
+  Result r = RunProgram(work_, "", "");
   EXPECT_EQ(r.exit_code, 255);
   EXPECT_EQ(r.output, "syntaks: " TOOLSET_BINARY_DIR "/bin/brenfold FILE\n");
 }
 
 TEST_F(BrenfoldProgramTest, MissingInputFails) {
-  Result r = RunBrenfold(work_, "puudub", "");
+  Result r = RunProgram(work_, "puudub", "");
   EXPECT_EQ(r.exit_code, 255);
   EXPECT_EQ(r.output, "Ei leia faili analyysi_vahetulemused/puudub_hld.txt\n");
 }
@@ -61,7 +62,7 @@ TEST_F(BrenfoldProgramTest, MismatchPromptDoesNotHangWithoutATerminal) {
   WriteBytes(work_ + "/analyysi_vahetulemused/tekst_h00003.txt", "stale");
   // Once with a key waiting on standard input, once with none at all.
   for (const std::string input : {"x", ""}) {
-    Result r = RunBrenfold(work_, "tekst.txt extra", input);
+    Result r = RunProgram(work_, "tekst.txt extra", input);
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.output, "2 l c %la\n Ce.\n\n\nMittevastavus sisendites - kas edasi?" +
                             std::string(input.empty() ? "" : "Fail tekst_h00003.txt kustutatud\n"));
@@ -90,14 +91,14 @@ TEST_F(BrenfoldProgramTest, SentenceFilesStayInStepWithTheSourceText) {
   const std::string folder = work_ + "/analyysi_vahetulemused/";
   WriteBytes(folder + "t_ela.txt", source);
 
-  Result brenvik = RunBrenfold(work_, "data t", "", "brenvik");
+  Result brenvik = RunProgram(work_, "data t", "", "brenvik");
   ASSERT_EQ(brenvik.exit_code, 1) << brenvik.output;
-  Result brenfold = RunBrenfold(work_, "t", "");
+  Result brenfold = RunProgram(work_, "t", "");
   EXPECT_EQ(brenfold.exit_code, 0);
   EXPECT_EQ(brenfold.output, "");  // no first-letter mismatch, no stale file
 
   for (size_t n = 1; n <= sentences.size(); ++n) {
-    const std::string name = folder + "t_h0000" + std::to_string(n) + ".txt";
+    const std::string name = pipeline::SentenceFileName(folder + "t", static_cast<int>(n));
     ASSERT_TRUE(std::filesystem::exists(name)) << n;
     std::istringstream file(ReadBytes(name));
     std::string line;
@@ -125,8 +126,8 @@ TEST_F(BrenfoldProgramTest, SentenceFilesStayInStepWithTheSourceText) {
     }
     EXPECT_EQ(word_in_sentence, words) << n;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder + "t_h0000" + std::to_string(sentences.size() + 1) +
-                                       ".txt"));
+  EXPECT_FALSE(std::filesystem::exists(
+      pipeline::SentenceFileName(folder + "t", static_cast<int>(sentences.size()) + 1)));
 }
 
 }  // namespace
