@@ -11,6 +11,7 @@
 
 #include "analyser/engine.h"
 #include "analyser/form_exceptions.h"
+#include "analyser/form_table.h"
 #include "platform/data_lines.h"
 
 namespace sanvik {
@@ -111,6 +112,8 @@ DerivationTypeList parse_derivation_type_list(std::string_view type_list) {
     start = comma + 1;
   }
   parsed.part_of_speech = type_list[percent + 1];
+  std::vector<std::string> distinct = items_without_repeats(parsed.type_items);
+  if (distinct.size() < parsed.type_items.size()) parsed.items_without_repeats = std::move(distinct);
   return parsed;
 }
 

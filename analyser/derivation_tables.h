@@ -63,6 +63,12 @@ class DerivationExceptions : public SortedRows<drtype, 1000> {
 struct DerivationTypeList {
   std::vector<std::string> type_items;
   char part_of_speech = '\0';  // '\0': the list yields no derivation
+  // `type_items` without repeats, in order of first occurrence, when some
+  // item repeats; empty otherwise (unproductive_items.h walks them).
+  std::vector<std::string> items_without_repeats;
+  const std::vector<std::string>& distinct_type_items() const {
+    return items_without_repeats.empty() ? type_items : items_without_repeats;
+  }
 };
 
 // `type_list` read in the shape NN[sss],...,%P. A list that breaks it (no

@@ -30,12 +30,17 @@ TypeItems split_type_list(std::string_view type_list) {
   }
 }
 
-std::shared_ptr<const TypeItems> distinct_type_items(const std::shared_ptr<const TypeItems>& items) {
+TypeItems items_without_repeats(const TypeItems& items) {
   std::unordered_set<std::string_view> seen;
   TypeItems distinct;
-  for (const std::string& item : *items) {
+  for (const std::string& item : items) {
     if (seen.insert(item).second) distinct.push_back(item);
   }
+  return distinct;
+}
+
+std::shared_ptr<const TypeItems> distinct_type_items(const std::shared_ptr<const TypeItems>& items) {
+  TypeItems distinct = items_without_repeats(*items);
   if (distinct.size() == items->size()) return items;
   return std::make_shared<const TypeItems>(std::move(distinct));
 }

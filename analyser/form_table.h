@@ -19,8 +19,10 @@ using TypeItems = std::vector<std::string>;
 
 TypeItems split_type_list(std::string_view type_list);
 
-// `items` without the repeats of an item, in order of first occurrence;
-// `items` itself when nothing repeats.
+// `items` without the repeats of an item, in order of first occurrence.
+TypeItems items_without_repeats(const TypeItems& items);
+
+// The same, shared: `items` itself when nothing repeats.
 std::shared_ptr<const TypeItems> distinct_type_items(const std::shared_ptr<const TypeItems>& items);
 
 struct formtyyp {
