@@ -9,8 +9,14 @@
 // A derivation line never stands without its analysis: when the dictionary
 // check refused the analysis of the derived word, that analysis is written
 // first, marked '?', before each derivation found for it, on both paths.
+//
+// A type item that gave no derivation for a stem is not tried again for it
+// while one lemma's split is derived (unproductive_items.h).
 #include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "analyser/engine.h"
 
@@ -57,6 +63,10 @@ bool Engine::derivation_excluded(const sanvikblokk& record) const {
 
 void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string& base,
                                     const std::string& suffix) {
+  // What the items have shown for each stem the rules make of this base,
+  // one stem for each tail, and for each part of speech the base's type
+  // must have (unproductive_items.h).
+  std::map<std::pair<std::string_view, char>, UnproductiveItems> unproductive;
   for (int n : derivation_rules.with_suffix(suffix)) {
     if (answer_full) return;
     const derrectype& rule = derivation_rules.rules()[n];
@@ -65,20 +75,25 @@ void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string
     derived.derivation_base = base + rule.tail;
     derived.stem = derived.derivation_base;
     derived.derivation_label = rule.label;
-    derive_with_type_list(std::move(derived), *rule.items);
+    const auto key = std::make_pair(std::string_view(rule.tail), rule.items->part_of_speech);
+    derive_with_type_list(std::move(derived), rule,
+                          unproductive.try_emplace(key, skip_unproductive_items).first->second);
   }
 }
 
-void Engine::derive_with_type_list(sanvikblokk record, const DerivationTypeList& type_list) {
+void Engine::derive_with_type_list(sanvikblokk record, const derrectype& rule,
+                                   UnproductiveItems& unproductive) {
+  const DerivationTypeList& type_list = *rule.items;
   if (type_list.part_of_speech == '\0') return;
-  for (const std::string& item : type_list.type_items) {
-    if (answer_full) return;
-    record.type_item = item;
-    derive_with_type(record, type_list.part_of_speech);
-  }
+  // What an item gives besides depends on the rule only through its label.
+  walk_type_items(type_list.type_items, type_list.distinct_type_items(), rule.label, unproductive,
+                  answer_full, [&](const std::string& item) {
+                    record.type_item = item;
+                    return derive_with_type(record, type_list.part_of_speech);
+                  });
 }
 
-void Engine::derive_with_type(sanvikblokk record, char part_of_speech) {
+ItemOutcome Engine::derive_with_type(sanvikblokk record, char part_of_speech) {
   // Every item reaching here begins with two digits (derivation_tables.h).
   const std::string type_item = record.type_item;
   const int type_number = (type_item[0] - '0') * 10 + (type_item[1] - '0');
@@ -86,8 +101,10 @@ void Engine::derive_with_type(sanvikblokk record, char part_of_speech) {
   // (create_lemma_candidates): such a split is skipped, never cut.
   std::string candidates = create_lemma_candidates(*outside_services, lemma_buffers, record.stem,
                                                    type_number, type_item.substr(2, 3));
-  if (candidates.size() <= 1) return;
+  if (candidates.size() <= 1) return ItemOutcome::kBarren;
 
+  const std::uint64_t lines_before = lines_given;
+  bool fitted = false;
   for_each_candidate_type(candidates, type_number,
                           [&](const std::string& candidate, const std::string& base_lemma,
                               const std::string& code, const std::string& letters) {
@@ -96,13 +113,16 @@ void Engine::derive_with_type(sanvikblokk record, char part_of_speech) {
     record.type_code = code;
     if (code.compare(0, 2, type_item, 0, 2) != 0) return;
     if (letters.empty() || letters[0] != part_of_speech) return;
-    if (derivation_excluded(record)) return;
     // In every pass, the guess pass too, and with the code as the type
     // service gave it.
     if (!find_lemma(record.base_lemma, code)) return;
+    fitted = true;
+    if (derivation_excluded(record)) return;
     if (!main_analysis_accepted) emit_pending_analysis();
     emit_derivation_line(record);
   });
+  if (lines_given != lines_before) return ItemOutcome::kLines;
+  return fitted ? ItemOutcome::kFruitless : ItemOutcome::kBarren;
 }
 
 void Engine::emit_pending_analysis() {

@@ -53,6 +53,7 @@
 #include "analyser/lemma_tree.h"
 #include "analyser/result_cache.h"
 #include "analyser/type_cache.h"
+#include "analyser/unproductive_items.h"
 #include "analyser/word_lists.h"
 #include "common/char_classes.h"
 
@@ -137,6 +138,15 @@ class Engine {
   sanvikblokk pending_analysis;
   std::uint8_t main_analysis_accepted = 0;
   std::uint8_t analysis_line_emitted = 0;
+  // Counts the analyses and derivations that got past the gates of
+  // emit_analysis_line and emit_derivation_line: written (or dropped at the
+  // answer's bound), or kept as a first component. A try of a type item
+  // that leaves it unchanged gave no line (unproductive_items.h).
+  std::uint64_t lines_given = 0;
+  // Whether a type item that gave no line for a stem is passed over at its
+  // repeats (unproductive_items.h). Tests turn it off to compare the
+  // answers with those of trying every item.
+  bool skip_unproductive_items = true;
   // Clears the flags an analysis sets for a while (`guess_pass`,
   // `compound_mode`, `collecting_first_components`), after an analysis that
   // failed on its way: between calls they are always 0. Also opens a new
@@ -291,11 +301,16 @@ class Engine {
 
   // ---- Inflection (inflection.cc) ------------------------------------------
   void analyse_inflection(sanvikblokk record);
-  void apply_form_row(sanvikblokk record, int row_number);
-  // Runs inflect_with_type for each item of a row's type list, in order.
-  void inflect_with_type_list(const sanvikblokk& record, const TypeItems& type_items);
-  // The analyses of the record's stem under one type item.
-  void inflect_with_type(const sanvikblokk& record, const std::string& type_item);
+  // `unproductive`: what the items have shown for the record's stem so far
+  // (unproductive_items.h).
+  void apply_form_row(sanvikblokk record, int row_number, UnproductiveItems& unproductive);
+  // Runs inflect_with_type for each item of `type_items` (the row's list, or
+  // its distinct items), in order, but for those known to give nothing.
+  void inflect_with_type_list(const sanvikblokk& record, const formtyyp& row,
+                              const TypeItems& type_items, UnproductiveItems& unproductive);
+  // The analyses of the record's stem under one type item, and what the
+  // item gave.
+  ItemOutcome inflect_with_type(const sanvikblokk& record, const std::string& type_item);
 
   // ---- Word lists (word_lists.h/.cc) ----------------------------------------
   FirstParts first_parts;                          // "osised.ls"
@@ -339,11 +354,14 @@ class Engine {
   // each from the same record.
   void apply_derivation_rules(const sanvikblokk& record, const std::string& base,
                               const std::string& suffix);
-  void derive_with_type_list(sanvikblokk record, const DerivationTypeList& type_list);
+  // The items of the rule's type list, each from the same record, but for
+  // those known to give nothing for its stem.
+  void derive_with_type_list(sanvikblokk record, const derrectype& rule,
+                             UnproductiveItems& unproductive);
   // Lemma candidates of the record's stem under its type item, and a line
   // for every candidate type code that fits the item and `part_of_speech`
-  // and is in the lemma tree.
-  void derive_with_type(sanvikblokk record, char part_of_speech);
+  // and is in the lemma tree; answers what the item gave.
+  ItemOutcome derive_with_type(sanvikblokk record, char part_of_speech);
   // `pending_analysis`, written with '?' before `current_word`.
   void emit_pending_analysis();
 

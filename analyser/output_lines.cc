@@ -78,11 +78,13 @@ void Engine::emit_line(std::string line) {
 
 void Engine::emit_analysis_line(sanvikblokk& record) {
   if (collecting_first_components) {
+    ++lines_given;
     keep_first_component(record);
     return;
   }
   std::string lemma_marker;
   if (compound_mode && !check_compound_restrictions(record, lemma_marker)) return;
+  ++lines_given;
 
   std::string line;
   if (guess_pass) line += '?';
@@ -133,11 +135,13 @@ void Engine::emit_analysis_line(sanvikblokk& record) {
 
 void Engine::emit_derivation_line(sanvikblokk& record) {
   if (collecting_first_components) {
+    ++lines_given;
     keep_first_component(record);
     return;
   }
   std::string lemma_marker;
   if (compound_mode && !check_compound_restrictions(record, lemma_marker)) return;
+  ++lines_given;
 
   if (output_form != 4) {
     std::string line = guess_pass ? "?\"" : "\"";

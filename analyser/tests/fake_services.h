@@ -22,6 +22,7 @@ class FakeServices : public OutsideServices {
   std::vector<std::string> find_types_calls;
   int create_lemma_calls = 0;
   std::map<std::string, int> create_lemma_calls_by_stem;
+  std::map<std::tuple<std::string, int, std::string>, int> create_lemma_calls_by_item;
   // The capacities and last arguments of the latest calls.
   int find_types_capacity = -1;
   int find_types_reserved = -1;
@@ -43,6 +44,7 @@ class FakeServices : public OutsideServices {
                    int capacity, char* second, int given_second_capacity, int reserved) override {
     ++create_lemma_calls;
     ++create_lemma_calls_by_stem[stem];
+    ++create_lemma_calls_by_item[{stem, type_number, subtype}];
     lemmas_capacity = capacity;
     second_capacity = given_second_capacity;
     create_lemma_reserved = reserved;
