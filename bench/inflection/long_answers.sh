@@ -8,7 +8,8 @@ build="${1:-$top/build-bench}"
 program="$build/bin/long_answers_bench"
 [ -x "$program" ] || cmake --build "$build" --target long_answers_bench >/dev/null
 for case in HyphenatedWords DerivationReferences FormTableReferences CompoundOfReferences \
-            LoadRowAlone LoadReferencedRow EmptyItemsLongWord; do
+            LoadRowAlone LoadReferencedRow EmptyItemsLongWord UnproductiveRepeats \
+            UnproductiveDerivations AlternatingRepeats DistinctUnproductive; do
   "$program" --benchmark_filter="^BM_${case}/" --benchmark_format=console 2>/dev/null \
     | grep "BM_${case}" || echo "BM_${case}: failed"
 done

@@ -19,6 +19,20 @@
 //   EmptyItemsLongWord   a 1,000-byte word ("maja" 250 times, compounds on)
 //                        against the sample "form-tab." and a row of 30,000
 //                        empty items (target: under 0.5 s)
+//   UnproductiveRepeats  "kala", "maja" 10 and 25 times and "majakala"
+//                        against a "form-tab." row of 100,000 items "17x"
+//                        (no stem rule has the subtype x) and 250 rows
+//                        referring to it (target: under 1 s for the four)
+//   UnproductiveDerivations  "maja" and "kirjutaja" against a "der-tab." of
+//                        one rule with 10,000 items "27," and 3,000 rules
+//                        referring to it (target: under 1 s)
+//   AlternatingRepeats   "kala" and "maja" 10 times against a row that
+//                        alternates "17,17x," 50,000 times and 250 rows
+//                        referring to it (target: under 2 s)
+//   DistinctUnproductive the four words of UnproductiveRepeats against a
+//                        row of 2,574 distinct items that give none of them
+//                        a line and 250 rows referring to it (target: under
+//                        1 s)
 //
 // Each reports its seconds and the peak resident memory of the whole
 // process (getrusage), so run each in a process of its own; run.sh does:
@@ -191,6 +205,63 @@ void BM_EmptyItemsLongWord(benchmark::State& state) {
       });
 }
 
+// The words of the unproductive-item cases: a word whose items give lines,
+// long words whose splits and compound parts meet the table again and again.
+std::vector<std::string> UnproductiveWords() {
+  std::string maja10, maja25;
+  for (int n = 0; n < 10; ++n) maja10 += "maja";
+  for (int n = 0; n < 25; ++n) maja25 += "maja";
+  return {"kala", maja10, maja25, "majakala"};
+}
+
+std::unique_ptr<SampleEngine> FormTableWithRow(const std::string& items) {
+  return std::make_unique<SampleEngine>(
+      std::vector<std::pair<std::string, std::string>>{{"form-tab", ReferencedRow(items, 250)}});
+}
+
+void BM_UnproductiveRepeats(benchmark::State& state) {
+  TimeOnce(
+      state, [] { return FormTableWithRow(Items("17x", 100000)); },
+      [&](SampleEngine& sample) { return AskAll(*sample.engine, UnproductiveWords()); });
+}
+
+void BM_UnproductiveDerivations(benchmark::State& state) {
+  TimeOnce(
+      state,
+      [] {
+        std::string rules = "ja,big,," + Items("27", 10000) + "%V\n";
+        for (int n = 0; n < 3000; ++n) rules += "ja,lk,,=ja,big\n";
+        return std::make_unique<SampleEngine>(std::vector<std::pair<std::string, std::string>>{{"der-tab", rules}});
+      },
+      [&](SampleEngine& sample) { return AskAll(*sample.engine, {"maja", "kirjutaja"}); });
+}
+
+void BM_AlternatingRepeats(benchmark::State& state) {
+  TimeOnce(
+      state, [] { return FormTableWithRow(Items("17,17x", 50000)); },
+      [&](SampleEngine& sample) {
+        const std::vector<std::string> words = UnproductiveWords();
+        return AskAll(*sample.engine, {words[0], words[1]});
+      });
+}
+
+void BM_DistinctUnproductive(benchmark::State& state) {
+  TimeOnce(
+      state,
+      [] {
+        // Type numbers 01 to 99, each with the subtypes xa to xz, which no
+        // stem rule has.
+        std::string items;
+        for (int number = 1; number <= 99; ++number) {
+          for (char letter = 'a'; letter <= 'z'; ++letter) {
+            items += std::to_string(number / 10) + std::to_string(number % 10) + "x" + letter + ",";
+          }
+        }
+        return FormTableWithRow(items);
+      },
+      [&](SampleEngine& sample) { return AskAll(*sample.engine, UnproductiveWords()); });
+}
+
 #define ONCE(name) BENCHMARK(name)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 ONCE(BM_HyphenatedWords);
 ONCE(BM_DerivationReferences);
@@ -199,6 +270,10 @@ ONCE(BM_CompoundOfReferences);
 ONCE(BM_LoadRowAlone);
 ONCE(BM_LoadReferencedRow);
 ONCE(BM_EmptyItemsLongWord);
+ONCE(BM_UnproductiveRepeats);
+ONCE(BM_UnproductiveDerivations);
+ONCE(BM_AlternatingRepeats);
+ONCE(BM_DistinctUnproductive);
 
 }  // namespace
 
