@@ -130,4 +130,41 @@ TEST_F(BrenfoldProgramTest, SentenceFilesStayInStepWithTheSourceText) {
       pipeline::SentenceFileName(folder + "t", static_cast<int>(sentences.size()) + 1)));
 }
 
+// brenvik, brenfold and brentally on the same two sentences, once with and
+// once without a line end after the last one: every sentence file and both
+// reports are the same.
+TEST_F(BrenfoldProgramTest, TextWithoutItsLastLineEndGivesTheSameFilesAndReports) {
+  const std::string text = "Kala ujub.\r\nIlus ilm!";
+  struct Run {
+    std::vector<std::string> sentence_files;
+    std::string report, csv;
+  };
+  Run runs[2];
+  for (int with_end = 0; with_end < 2; ++with_end) {
+    const std::string top = tmp_ / (with_end ? "with" : "without");
+    const std::string work = top + "/work";
+    const std::string folder = work + "/analyysi_vahetulemused/";
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder + "t_ela.txt", text + (with_end ? "\r\n" : ""));
+    ASSERT_EQ(RunProgram(work, "data t", "", "brenvik").exit_code, 1);
+    Result brenfold = RunProgram(work, "t", "");
+    EXPECT_EQ(brenfold.exit_code, 0);
+    EXPECT_EQ(brenfold.output, "");
+    Result brentally = RunProgram(work, "t", "", "brentally");
+    EXPECT_EQ(brentally.exit_code, 0);
+    for (int n = 1; std::filesystem::exists(pipeline::SentenceFileName(folder + "t", n)); ++n) {
+      runs[with_end].sentence_files.push_back(
+          ReadBytes(pipeline::SentenceFileName(folder + "t", n)));
+    }
+    runs[with_end].report = ReadBytes(top + "/t_analyysi_tulem.txt");
+    runs[with_end].csv = ReadBytes(top + "/t_analyysi_tulem.csv");
+  }
+  ASSERT_EQ(runs[1].sentence_files.size(), 2u);
+  EXPECT_EQ(runs[1].sentence_files[1].substr(0, 12), "Ilus ilm!\r\n#");
+  EXPECT_EQ(runs[0].sentence_files, runs[1].sentence_files);
+  EXPECT_FALSE(runs[1].report.empty());
+  EXPECT_EQ(runs[0].report, runs[1].report);
+  EXPECT_EQ(runs[0].csv, runs[1].csv);
+}
+
 }  // namespace

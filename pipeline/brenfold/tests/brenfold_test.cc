@@ -263,6 +263,40 @@ TEST_F(BrenfoldTest, LongSourceLinesAreReadWhole) {
   EXPECT_EQ(keys_, 0);
 }
 
+TEST_F(BrenfoldTest, LastSourceLineWithoutLineEndIsCopiedWithOne) {
+  // The same list beside a text with and without the line end of its last
+  // line: the same sentence files and the same messages, a first-letter
+  // mismatch in the last sentence included.
+  struct Case {
+    const char* what;
+    std::string list;
+    std::string source;  // without its last line end
+  };
+  const Case cases[] = {
+      {"letters match", "%ka\n<.>\n%la\n<!>\n", "Ka.\nLa!"},
+      {"letters differ", "%ka\n<.>\n%tse\n<.>\n", "Ka.\nCe."},
+      {"one sentence", "%ka\n<.>\n", "Ka."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> files[2];
+    std::string messages[2];
+    for (int with_end = 0; with_end < 2; ++with_end) {
+      std::filesystem::remove_all(folder_);
+      std::filesystem::create_directories(folder_);
+      WriteInputs(c.list, c.source + (with_end ? "\n" : ""));
+      EXPECT_EQ(Run(), 0) << c.what;
+      messages[with_end] = out_.str();
+      for (int n = 1; SentenceExists(n); ++n) files[with_end].push_back(Sentence(n));
+    }
+    EXPECT_EQ(files[0], files[1]) << c.what;
+    EXPECT_EQ(messages[0], messages[1]) << c.what;
+    // The first line of the last sentence file is a line of its own.
+    ASSERT_FALSE(files[0].empty()) << c.what;
+    const std::string last_line = c.source.substr(c.source.rfind('\n') + 1);
+    EXPECT_EQ(files[0].back().substr(0, last_line.size() + 3), last_line + "\r\n#") << c.what;
+  }
+}
+
 TEST_F(BrenfoldTest, LongWordLinesAreOneWord) {
   // A word part of 98 letters, its quantity mark at the 80th character of the
   // line: one word, folded whole (the mark turns the letter before it into
