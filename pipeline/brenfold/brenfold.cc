@@ -88,7 +88,14 @@ class SentenceWalk {
 };
 
 int SentenceWalk::Run() {
-  if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldFailure);
+  // Marker lines before the first word (brenvik's merge drops them, a list
+  // written otherwise may hold them) stand between no two words: they are
+  // passed over, so that they become no phonemes of sentence 1 and its first
+  // letter is checked against a word. A list without a word line is an empty
+  // list.
+  do {
+    if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldFailure);
+  } while (IsMarkerLine(bf_));
   buf_ = FoldLengthMarks(bf_);
   if (!ReadSourceLine()) return InputEnds(kBrenfoldFailure);
   sentence_name_ = SentenceFileName(base_name_, sentence_number_);

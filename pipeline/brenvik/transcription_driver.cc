@@ -91,10 +91,14 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
   // ranks. The run's winner waits in `marker` until a word line or the end
   // of the list closes the run, so the merged list holds at most one marker
   // between two words, and brenfold, which takes the line after a phrase or
-  // sentence end for a word, never meets a second one.
+  // sentence end for a word, never meets a second one. Markers before the
+  // first word (a text opening with a quotation mark, a dash, a parenthesis
+  // or an ellipsis) stand between no two words and are dropped, so the
+  // merged list begins with a word.
   std::string line;
   std::string marker;
   bool in_run = false;
+  bool seen_word = false;
   if (!in->GetLine(line)) {
     if (!pipeline::EndedInReadError(*in, list_name, std::cout)) {
       std::printf("Fail %s tyhi fail\n", list_name.c_str());
@@ -105,9 +109,11 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     if (!pipeline::IsMarkerLine(line)) {
       if (in_run) out->Write(marker);
       in_run = false;
+      seen_word = true;
       out->Write(line);
-    } else if (!in_run ||
-               pipeline::PunctuationRank(line[1]) >= pipeline::PunctuationRank(marker[1])) {
+    } else if (seen_word &&
+               (!in_run ||
+                pipeline::PunctuationRank(line[1]) >= pipeline::PunctuationRank(marker[1]))) {
       marker.swap(line);
       in_run = true;
     }
@@ -119,7 +125,14 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     ReportWriteError(merged_name);
     return kExitFailure;
   }
-  return read_failed ? kExitFailure : loop_result;
+  if (read_failed) return kExitFailure;
+  // A list of markers alone leaves the merged list empty, as an empty list
+  // does, and fails the run in the same way.
+  if (!seen_word) {
+    std::printf("Failis %s pole ühtegi sõna\n", list_name.c_str());
+    return kExitFailure;
+  }
+  return loop_result;
 }
 
 int brenvik_main(int argc, char** argv, MorphologyLibrary& library) {

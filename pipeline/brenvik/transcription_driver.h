@@ -67,9 +67,11 @@ int analyse_stream(platform::TextFile& source, platform::TextFile& list,
 
 // The merge pass: copies the phonetic list `list_name` into `merged_name`,
 // line by line and each line whole, writing of every run of consecutive
-// marker lines only the one of highest rank (the later one on equal ranks).
-// Returns `loop_result`, or kExitFailure with a message when a file cannot be
-// opened, read or written or the list is empty.
+// marker lines only the one of highest rank (the later one on equal ranks)
+// and dropping the marker lines before the first word line. Returns
+// `loop_result`, or kExitFailure with a message when a file cannot be opened,
+// read or written, or the list is empty or holds no word line (the merged
+// list is then empty).
 int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
                        int loop_result);
 

@@ -103,6 +103,7 @@ TEST_F(BrenvikProgramTest, RunsOfPunctuationLeaveOneMarkerBetweenWords) {
 
 TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   Source("tyhi", "");
+  Source("margid", "... \"!\r\n");
   std::filesystem::create_directories(InFolder(dir_, "kaust_hl.txt"));
   Source("kaust", "Kala.\r\n");
   const std::string too_long(157, 'n');
@@ -114,6 +115,7 @@ TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
       {"data puudub", "Ei leia faili analyysi_vahetulemused/puudub_ela.txt\n"},
       {"data kaust", "Ei saa luua faili analyysi_vahetulemused/kaust_hl.txt\n"},
       {"data tyhi", "Fail analyysi_vahetulemused/tyhi_hl.txt tyhi fail\n"},
+      {"data margid", "Failis analyysi_vahetulemused/margid_hl.txt pole ühtegi sõna\n"},
       {"data " + too_long,
        "Liiga pikk teksti nimi (kuni 156 märki, tüvi kuni 148): " + too_long + "\n"},
       {"data " + std::string(149, 's') + ".txt",
@@ -128,6 +130,10 @@ TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   // The empty text leaves two empty lists.
   EXPECT_TRUE(std::filesystem::exists(InFolder(dir_, "tyhi_hl.txt")));
   EXPECT_EQ(ReadBytes(InFolder(dir_, "tyhi_hld.txt")), "");
+  // A text of punctuation alone leaves its markers and an empty merged list.
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "margid_hl.txt")),
+            "<.>\r\n<.>\r\n<.>\r\n<\">\r\n<!>\r\n");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "margid_hld.txt")), "");
 }
 
 // A symlink to /proc/self/mem opens as a regular file and fails every read

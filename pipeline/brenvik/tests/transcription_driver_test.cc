@@ -131,6 +131,7 @@ std::string Merge(const std::string& list, int* code = nullptr) {
 }
 
 TEST(MarkerMergeTest, KeepsTheStrongestMarkerOfEachRun) {
+  // Each list follows a word line, as every marker that the merge keeps does.
   const std::pair<std::string, std::string> cases[] = {
       // Two markers: the higher rank, the later one on equal ranks.
       {"<,>\r\n<.>\r\n", "<.>\r\n"},
@@ -169,8 +170,43 @@ TEST(MarkerMergeTest, KeepsTheStrongestMarkerOfEachRun) {
   };
   for (const auto& [list, merged] : cases) {
     int code = 0;
+    EXPECT_EQ(Merge("%ma\r\n" + list, &code), "%ma\r\n" + merged) << list;
+    EXPECT_EQ(code, kExitDone);
+  }
+}
+
+TEST(MarkerMergeTest, MarkersBeforeTheFirstWordAreDropped) {
+  // A text opening with a quotation mark, a parenthesis, a dash or an
+  // ellipsis: the merged list begins with the first word.
+  const std::pair<std::string, std::string> cases[] = {
+      {"<\">\r\n%te$re\r\n<,>\r\n<\">\r\n", "%te$re\r\n<,>\r\n"},
+      {"<(>\r\n%te$re\r\n<)>\r\n<.>\r\n<.>\r\n<.>\r\n", "%te$re\r\n<.>\r\n"},
+      {"<->\r\n%te$re\r\n<!>\r\n", "%te$re\r\n<!>\r\n"},
+      {"<.>\r\n<.>\r\n<.>\r\n%ja\r\n%siis\r\n", "%ja\r\n%siis\r\n"},
+      {"<,>\r\n<.>\r\n<->\r\n%ka\r\n", "%ka\r\n"},
+      {"<.>\r\n%ka\r\n<,>\r\n", "%ka\r\n<,>\r\n"},
+  };
+  for (const auto& [list, merged] : cases) {
+    int code = 0;
     EXPECT_EQ(Merge(list, &code), merged) << list;
     EXPECT_EQ(code, kExitDone);
+  }
+}
+
+// A list without a word line gives what an empty one gives: an empty merged
+// list and a failed run, with a message that says why.
+TEST(MarkerMergeTest, ListWithoutAWordFailsAndLeavesAnEmptyMergedList) {
+  for (const std::string list : {"<.>\r\n", "<.>\r\n<.>\r\n<.>\r\n", "<\">\r\n<!>\r\n<\">"}) {
+    TempDir dir;
+    WriteBytes(dir / "t_hl.txt", list);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(merge_marker_lines(dir / "t_hl.txt", dir / "t_hld.txt", kExitDone), kExitFailure)
+        << list;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Failis " + (dir / "t_hl.txt") + " pole ühtegi sõna\n")
+        << list;
+    EXPECT_TRUE(std::filesystem::exists(dir / "t_hld.txt")) << list;
+    EXPECT_EQ(ReadBytes(dir / "t_hld.txt"), "") << list;
   }
 }
 
