@@ -1,6 +1,7 @@
 // The transcription driver. See transcription_driver.h.
 #include "pipeline/brenvik/transcription_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -22,13 +23,12 @@ constexpr char kUsage[] = "syntaks: %s DATADIR [-pho] [-log] [FILE]\n";
 // A too-long token is named by its first characters.
 constexpr size_t kTokenShownInMessage = 40;
 
-// One read of the source text. A NUL byte would end the chunk the library
-// sees, so it is read as a blank.
-bool ReadSourceLine(TextFile& source, std::string& line) {
-  if (!source.GetLine(line, kLineBufferSize)) return false;
-  for (char& c : line) {
-    if (c == '\0') c = ' ';
-  }
+// Reads the next line of the source text whole onto the end of `chunk`. A
+// NUL byte would end the chunk the library sees, so it is read as a blank.
+bool ReadSourceLine(TextFile& source, std::string& chunk) {
+  const size_t start = chunk.size();
+  if (!source.AppendLine(chunk)) return false;
+  std::replace(chunk.begin() + start, chunk.end(), '\0', ' ');
   return true;
 }
 
@@ -44,23 +44,22 @@ int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library)
     std::fflush(stdout);
     return kStreamLibraryFailed;
   }
-  std::string line;
   std::string suur;
   suur.reserve(kChunkBufferSize);
   std::string lines_out;
   std::string too_long;
   for (;;) {
-    if (!ReadSourceLine(source, line)) return source.HasError() ? kStreamReadError : kStreamDone;
-    suur = line;
+    // Lines are read straight into the chunk, a long one too.
+    suur.clear();
     bool end_of_text = false;
     while (suur.size() < kChunkThreshold) {
-      if (!ReadSourceLine(source, line)) {
+      if (!ReadSourceLine(source, suur)) {
         if (source.HasError()) return kStreamReadError;
         end_of_text = true;
         break;
       }
-      suur += line;
     }
+    if (suur.empty()) return kStreamDone;
     lines_out.clear();
     const bool ok = write_word_list(library.Analyysi(suur.c_str(), analysis_flags), lines_out,
                                     &too_long);
