@@ -54,34 +54,47 @@ bool TextFile::GetLine(char* buf, size_t capacity) {
 bool TextFile::GetLine(std::string& out, size_t capacity) {
   out.clear();
   if (capacity < 2) return false;
-  const size_t limit = capacity - 1;
-  while (out.size() < limit) {
-    if (read_pos_ == read_len_ && !Refill()) break;
-    // Copy the run up to the first CR or LF (or the limit) in one step.
-    const char* begin = read_buffer_.data() + read_pos_;
-    size_t avail = std::min(read_len_ - read_pos_, limit - out.size());
-    size_t run = 0;
-    while (run < avail && begin[run] != '\n' && begin[run] != '\r') ++run;
-    out.append(begin, run);
-    read_pos_ += run;
-    if (run == avail) continue;
-    int c = GetChar();  // folds CR LF, keeps a lone CR
-    out.push_back(static_cast<char>(c));
-    if (c == '\n') break;
-  }
-  return !out.empty();
+  return ReadLineOnto(out, capacity - 1);
 }
 
 bool TextFile::GetLine(std::string& out) {
+  out.clear();
+  return AppendLine(out);
+}
+
+bool TextFile::AppendLine(std::string& out) {
   // Input decides how long a line is, so running out of memory is a read
   // that failed, not an exception that ends the program.
   try {
-    return GetLine(out, std::numeric_limits<size_t>::max());
+    return ReadLineOnto(out, std::numeric_limits<size_t>::max());
   } catch (const std::bad_alloc&) {
     std::string().swap(out);  // releases the part read, allocates nothing
     line_too_long_ = true;
     return false;
   }
+}
+
+// Appends the next line, or its first `limit` characters, to `out`; false
+// when nothing was left to read.
+bool TextFile::ReadLineOnto(std::string& out, size_t limit) {
+  size_t taken = 0;
+  while (taken < limit) {
+    if (read_pos_ == read_len_ && !Refill()) break;
+    // Copy the run up to the first CR or LF (or the limit) in one step.
+    const char* begin = read_buffer_.data() + read_pos_;
+    size_t avail = std::min(read_len_ - read_pos_, limit - taken);
+    size_t run = 0;
+    while (run < avail && begin[run] != '\n' && begin[run] != '\r') ++run;
+    out.append(begin, run);
+    read_pos_ += run;
+    taken += run;
+    if (run == avail) continue;
+    int c = GetChar();  // folds CR LF, keeps a lone CR
+    out.push_back(static_cast<char>(c));
+    ++taken;
+    if (c == '\n') break;
+  }
+  return taken > 0;
 }
 
 void TextFile::Write(std::string_view bytes) {

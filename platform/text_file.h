@@ -49,6 +49,12 @@ class TextFile {
   // for the whole of it.
   bool GetLine(std::string& out);
 
+  // The same, added to the end of `out` instead of replacing it, so that a
+  // caller collecting lines reads a long one straight into place rather than
+  // holding it twice. At the end of the file `out` stays as it was; when the
+  // line does not fit in memory `out` is emptied, as above.
+  bool AppendLine(std::string& out);
+
   // One character after CR LF folding, or EOF.
   int GetChar();
 
@@ -69,6 +75,7 @@ class TextFile {
   explicit TextFile(std::FILE* file) : file_(file) {}
   bool Refill();
   int RawGet();
+  bool ReadLineOnto(std::string& out, size_t limit);
 
   std::FILE* file_;
   bool write_error_ = false;

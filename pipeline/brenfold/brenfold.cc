@@ -42,6 +42,7 @@ class SentenceWalk {
   int Run();
 
  private:
+  bool ReadSourceLine();
   bool StartSentence();
   void StartPhrase();
   void TakeWord();
@@ -64,7 +65,7 @@ class SentenceWalk {
   // sentence file out of step with its source line.
   std::string bf_;    // the look-ahead line of the list, as read
   std::string buf_;   // the current word, folded
-  std::string bela_;  // the current source line, as read
+  std::string bela_;  // the current source line, as read, with its line end
 
   int sentence_number_ = 1;
   std::string sentence_name_;
@@ -87,9 +88,16 @@ class SentenceWalk {
 };
 
 int SentenceWalk::Run() {
-  if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldFailure);
+  // Marker lines before the first word (brenvik's merge drops them, a list
+  // written otherwise may hold them) stand between no two words: they are
+  // passed over, so that they become no phonemes of sentence 1 and its first
+  // letter is checked against a word. A list without a word line is an empty
+  // list.
+  do {
+    if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldFailure);
+  } while (IsMarkerLine(bf_));
   buf_ = FoldLengthMarks(bf_);
-  if (!source_->GetLine(bela_)) return InputEnds(kBrenfoldFailure);
+  if (!ReadSourceLine()) return InputEnds(kBrenfoldFailure);
   sentence_name_ = SentenceFileName(base_name_, sentence_number_);
   if (!StartSentence()) return kBrenfoldFailure;
 
@@ -137,7 +145,7 @@ int SentenceWalk::Run() {
     sentence_name_ = SentenceFileName(base_name_, sentence_number_);
     if (!list_->GetLine(bf_)) return InputEnds(kBrenfoldSuccess);
     buf_ = FoldLengthMarks(bf_);
-    if (!source_->GetLine(bela_)) return InputEnds(kBrenfoldSuccess);
+    if (!ReadSourceLine()) return InputEnds(kBrenfoldSuccess);
     if (sentence_number_ > max_sentences_) {
       // A further number would repeat the name of an earlier sentence file.
       out_ << "Tekstis on rohkem kui " << max_sentences_
@@ -146,6 +154,16 @@ int SentenceWalk::Run() {
     }
     if (!StartSentence()) return EndStep(kBrenfoldSuccess);
   }
+}
+
+// Reads the next source line into bela_. The last line of a text may have no
+// line end; it gets one here, so that the sentence file's phoneme lines begin
+// on a line of their own and the text gives the same sentence files and
+// messages as with the line end.
+bool SentenceWalk::ReadSourceLine() {
+  if (!source_->GetLine(bela_)) return false;
+  if (bela_.back() != '\n') bela_ += '\n';
+  return true;
 }
 
 // Creates the sentence file of the current number, writes the source line

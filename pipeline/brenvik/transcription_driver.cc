@@ -1,6 +1,7 @@
 // The transcription driver. See transcription_driver.h.
 #include "pipeline/brenvik/transcription_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -22,13 +23,12 @@ constexpr char kUsage[] = "syntaks: %s DATADIR [-pho] [-log] [FILE]\n";
 // A too-long token is named by its first characters.
 constexpr size_t kTokenShownInMessage = 40;
 
-// One read of the source text. A NUL byte would end the chunk the library
-// sees, so it is read as a blank.
-bool ReadSourceLine(TextFile& source, std::string& line) {
-  if (!source.GetLine(line, kLineBufferSize)) return false;
-  for (char& c : line) {
-    if (c == '\0') c = ' ';
-  }
+// Reads the next line of the source text whole onto the end of `chunk`. A
+// NUL byte would end the chunk the library sees, so it is read as a blank.
+bool ReadSourceLine(TextFile& source, std::string& chunk) {
+  const size_t start = chunk.size();
+  if (!source.AppendLine(chunk)) return false;
+  std::replace(chunk.begin() + start, chunk.end(), '\0', ' ');
   return true;
 }
 
@@ -44,23 +44,22 @@ int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library)
     std::fflush(stdout);
     return kStreamLibraryFailed;
   }
-  std::string line;
   std::string suur;
   suur.reserve(kChunkBufferSize);
   std::string lines_out;
   std::string too_long;
   for (;;) {
-    if (!ReadSourceLine(source, line)) return source.HasError() ? kStreamReadError : kStreamDone;
-    suur = line;
+    // Lines are read straight into the chunk, a long one too.
+    suur.clear();
     bool end_of_text = false;
     while (suur.size() < kChunkThreshold) {
-      if (!ReadSourceLine(source, line)) {
+      if (!ReadSourceLine(source, suur)) {
         if (source.HasError()) return kStreamReadError;
         end_of_text = true;
         break;
       }
-      suur += line;
     }
+    if (suur.empty()) return kStreamDone;
     lines_out.clear();
     const bool ok = write_word_list(library.Analyysi(suur.c_str(), analysis_flags), lines_out,
                                     &too_long);
@@ -91,10 +90,14 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
   // ranks. The run's winner waits in `marker` until a word line or the end
   // of the list closes the run, so the merged list holds at most one marker
   // between two words, and brenfold, which takes the line after a phrase or
-  // sentence end for a word, never meets a second one.
+  // sentence end for a word, never meets a second one. Markers before the
+  // first word (a text opening with a quotation mark, a dash, a parenthesis
+  // or an ellipsis) stand between no two words and are dropped, so the
+  // merged list begins with a word.
   std::string line;
   std::string marker;
   bool in_run = false;
+  bool seen_word = false;
   if (!in->GetLine(line)) {
     if (!pipeline::EndedInReadError(*in, list_name, std::cout)) {
       std::printf("Fail %s tyhi fail\n", list_name.c_str());
@@ -105,9 +108,11 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     if (!pipeline::IsMarkerLine(line)) {
       if (in_run) out->Write(marker);
       in_run = false;
+      seen_word = true;
       out->Write(line);
-    } else if (!in_run ||
-               pipeline::PunctuationRank(line[1]) >= pipeline::PunctuationRank(marker[1])) {
+    } else if (seen_word &&
+               (!in_run ||
+                pipeline::PunctuationRank(line[1]) >= pipeline::PunctuationRank(marker[1]))) {
       marker.swap(line);
       in_run = true;
     }
@@ -119,7 +124,14 @@ int merge_marker_lines(const std::string& list_name, const std::string& merged_n
     ReportWriteError(merged_name);
     return kExitFailure;
   }
-  return read_failed ? kExitFailure : loop_result;
+  if (read_failed) return kExitFailure;
+  // A list of markers alone leaves the merged list empty, as an empty list
+  // does, and fails the run in the same way.
+  if (!seen_word) {
+    std::printf("Failis %s pole ühtegi sõna\n", list_name.c_str());
+    return kExitFailure;
+  }
+  return loop_result;
 }
 
 int brenvik_main(int argc, char** argv, MorphologyLibrary& library) {

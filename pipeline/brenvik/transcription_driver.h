@@ -31,11 +31,15 @@ class MorphologyLibrary {
 // The flag word passed with every chunk; its meaning lies in the library.
 inline constexpr int32_t analysis_flags = 0x03063701;
 
-// One read of the source text takes at most 1,023 characters (a 1,024-byte
-// line buffer). A chunk grows by whole reads until it holds at least
-// kChunkThreshold bytes, so it holds at most kChunkThreshold - 1 + 1,023 =
-// 49,998 bytes of its 50,000-byte buffer.
-inline constexpr size_t kLineBufferSize = 1024;
+// The source text goes to the library in chunks of whole lines: a chunk
+// grows by lines, each read whole, while it holds fewer than kChunkThreshold
+// bytes, so it ends at a line end (or at the end of the text) and holds at
+// most kChunkThreshold - 1 bytes and its last line. A line longer than a
+// chunk goes to the library whole, in the chunk it begins in: a word is never
+// cut in two there. How long one word may be is the word-list writer's limit
+// (kMaxTokenLength). With lines of at most 1,023 characters, line end
+// included, a chunk holds at most 48,975 + 1,023 = 49,998 bytes, within the
+// kChunkBufferSize bytes reserved for it; a longer line grows it.
 inline constexpr size_t kChunkThreshold = 48976;
 inline constexpr size_t kChunkBufferSize = 50000;
 
@@ -59,17 +63,19 @@ inline constexpr int kStreamReadError = -2;  // the source text could not be rea
 // Analyses the open source text into the open phonetic list, one library call
 // per chunk. kStreamDone after the whole text, kStreamLibraryFailed when the
 // library did not start (its message printed, without a newline),
-// kStreamReadError when a read of the source failed (no message: the caller
-// knows the file's name; the chunk that the failure cut short is not
-// analysed).
+// kStreamReadError when a read of the source failed or a line did not fit in
+// memory (no message: the caller knows the file's name; the chunk that the
+// failure cut short is not analysed).
 int analyse_stream(platform::TextFile& source, platform::TextFile& list,
                    MorphologyLibrary& library);
 
 // The merge pass: copies the phonetic list `list_name` into `merged_name`,
 // line by line and each line whole, writing of every run of consecutive
-// marker lines only the one of highest rank (the later one on equal ranks).
-// Returns `loop_result`, or kExitFailure with a message when a file cannot be
-// opened, read or written or the list is empty.
+// marker lines only the one of highest rank (the later one on equal ranks)
+// and dropping the marker lines before the first word line. Returns
+// `loop_result`, or kExitFailure with a message when a file cannot be opened,
+// read or written, or the list is empty or holds no word line (the merged
+// list is then empty).
 int merge_marker_lines(const std::string& list_name, const std::string& merged_name,
                        int loop_result);
 

@@ -100,6 +100,42 @@ TEST(TextFileTest, WholeLineThatDoesNotFitInMemoryIsAFailedRead) {
   EXPECT_TRUE(f->HasError());
 }
 
+TEST(TextFileTest, AppendLineAddsAWholeLineToWhatIsThere) {
+  const std::string longer(150000, 'b');
+  TempDir dir;
+  WriteBytes(dir / "in.txt", "kala\r\n" + longer + "\r\nx\ry");
+  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+  ASSERT_NE(f, nullptr);
+  std::string lines = "start ";
+  for (const std::string& want :
+       {std::string("start kala\n"), "start kala\n" + longer + "\n",
+        "start kala\n" + longer + "\nx\ry"}) {
+    ASSERT_TRUE(f->AppendLine(lines));
+    EXPECT_EQ(lines, want);
+  }
+  // At the end of the file what is there stays.
+  EXPECT_FALSE(f->AppendLine(lines));
+  EXPECT_EQ(lines, "start kala\n" + longer + "\nx\ry");
+  EXPECT_FALSE(f->HasError());
+}
+
+TEST(TextFileTest, AppendedLineThatDoesNotFitInMemoryIsAFailedRead) {
+  TempDir dir;
+  WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
+  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+  ASSERT_NE(f, nullptr);
+  std::string lines;
+  ASSERT_TRUE(f->AppendLine(lines));
+  EXPECT_EQ(lines, "kala\n");
+  // The long line's first piece is added; growing the string further fails.
+  testing::FailAllocationAfter(1);
+  const bool read = f->AppendLine(lines);
+  ASSERT_TRUE(testing::StopFailingAllocations());
+  EXPECT_FALSE(read);
+  EXPECT_EQ(lines, "");
+  EXPECT_TRUE(f->HasError());
+}
+
 TEST(TextFileTest, OpenFailsForMissingFileOrFolder) {
   TempDir dir;
   EXPECT_EQ(TextFile::Open(dir / "missing.txt", TextFile::Mode::kRead), nullptr);

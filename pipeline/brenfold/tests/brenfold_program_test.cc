@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "pipeline/common/sentence_file_name.h"
+#include "platform/cp1257.h"
 #include "platform/testing/temp_dir.h"
 
 namespace {
 
+using platform::W;
 using platform::testing::ReadBytes;
 using platform::testing::TempDir;
 using platform::testing::WriteBytes;
@@ -128,6 +130,84 @@ TEST_F(BrenfoldProgramTest, SentenceFilesStayInStepWithTheSourceText) {
   }
   EXPECT_FALSE(std::filesystem::exists(
       pipeline::SentenceFileName(folder + "t", static_cast<int>(sentences.size()) + 1)));
+}
+
+// brenvik, then brenfold, on texts that open with a punctuation mark, each
+// beside the same text without that mark: the merged lists are the same, and
+// so are the phoneme lines of every sentence.
+TEST_F(BrenfoldProgramTest, TextOpeningWithAPunctuationMark) {
+  const std::pair<std::string, std::string> cases[] = {
+      {W("\"Tere,\" ütles ta."), W("Tere,\" ütles ta.")},
+      {W("– Tere!"), "Tere!"},
+      {"(Tere) ...", "Tere) ..."},
+      {"... ja siis.", "ja siis."},
+      {W("…\"(Tere!"), "Tere!"},
+  };
+  for (const auto& [marked, plain] : cases) {
+    std::vector<std::string> merged(2);
+    std::vector<std::string> sentences[2];
+    for (int with_mark = 0; with_mark < 2; ++with_mark) {
+      const std::string work = tmp_ / (with_mark ? "marked/work" : "plain/work");
+      const std::string folder = work + "/analyysi_vahetulemused/";
+      std::filesystem::remove_all(folder);
+      std::filesystem::create_directories(folder);
+      WriteBytes(folder + "t_ela.txt", (with_mark ? marked : plain) + "\r\nKala ujub.\r\n");
+      ASSERT_EQ(RunProgram(work, "data t", "", "brenvik").exit_code, 1) << marked;
+      merged[with_mark] = ReadBytes(folder + "t_hld.txt");
+      EXPECT_EQ(RunProgram(work, "t", "").exit_code, 0) << marked;
+      for (int n = 1; std::filesystem::exists(pipeline::SentenceFileName(folder + "t", n)); ++n) {
+        const std::string file = ReadBytes(pipeline::SentenceFileName(folder + "t", n));
+        // The source line apart, which is each text's own.
+        sentences[with_mark].push_back(file.substr(file.find("\r\n") + 2));
+      }
+    }
+    EXPECT_EQ(merged[1].substr(0, 1), "%") << marked;
+    EXPECT_EQ(merged[1], merged[0]) << marked;
+    ASSERT_EQ(sentences[1].size(), 2u) << marked;
+    EXPECT_EQ(sentences[1], sentences[0]) << marked;
+    // Sentence 1 opens with the first letter of its first word, in word 1.
+    const std::string first_line = sentences[1][0].substr(0, sentences[1][0].find('\r'));
+    const char first_letter = static_cast<char>(plain[0] | 0x20);  // lower case
+    EXPECT_EQ(first_line.substr(0, 4), std::string("# ") + first_letter + " ") << marked;
+    EXPECT_EQ(first_line.substr(first_line.size() - 6), "  1  1") << marked;
+  }
+}
+
+// brenvik, brenfold and brentally on the same two sentences, once with and
+// once without a line end after the last one: every sentence file and both
+// reports are the same.
+TEST_F(BrenfoldProgramTest, TextWithoutItsLastLineEndGivesTheSameFilesAndReports) {
+  const std::string text = "Kala ujub.\r\nIlus ilm!";
+  struct Run {
+    std::vector<std::string> sentence_files;
+    std::string report, csv;
+  };
+  Run runs[2];
+  for (int with_end = 0; with_end < 2; ++with_end) {
+    const std::string top = tmp_ / (with_end ? "with" : "without");
+    const std::string work = top + "/work";
+    const std::string folder = work + "/analyysi_vahetulemused/";
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder + "t_ela.txt", text + (with_end ? "\r\n" : ""));
+    ASSERT_EQ(RunProgram(work, "data t", "", "brenvik").exit_code, 1);
+    Result brenfold = RunProgram(work, "t", "");
+    EXPECT_EQ(brenfold.exit_code, 0);
+    EXPECT_EQ(brenfold.output, "");
+    Result brentally = RunProgram(work, "t", "", "brentally");
+    EXPECT_EQ(brentally.exit_code, 0);
+    for (int n = 1; std::filesystem::exists(pipeline::SentenceFileName(folder + "t", n)); ++n) {
+      runs[with_end].sentence_files.push_back(
+          ReadBytes(pipeline::SentenceFileName(folder + "t", n)));
+    }
+    runs[with_end].report = ReadBytes(top + "/t_analyysi_tulem.txt");
+    runs[with_end].csv = ReadBytes(top + "/t_analyysi_tulem.csv");
+  }
+  ASSERT_EQ(runs[1].sentence_files.size(), 2u);
+  EXPECT_EQ(runs[1].sentence_files[1].substr(0, 12), "Ilus ilm!\r\n#");
+  EXPECT_EQ(runs[0].sentence_files, runs[1].sentence_files);
+  EXPECT_FALSE(runs[1].report.empty());
+  EXPECT_EQ(runs[0].report, runs[1].report);
+  EXPECT_EQ(runs[0].csv, runs[1].csv);
 }
 
 }  // namespace

@@ -158,6 +158,47 @@ TEST_F(BrenfoldTest, StartFailures) {
   }
 }
 
+TEST_F(BrenfoldTest, MarkersBeforeTheFirstWordArePassedOver) {
+  // A merged list that opens with markers (written by hand, or by a brenvik
+  // that kept them): sentence 1 holds the phonemes of its words alone, and
+  // its first letter is checked against the first word line.
+  struct Case {
+    const char* markers;
+    const char* first_line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"<\">\n", "\"Ka.", ""},
+      {"<,>\n", "Ka.", ""},
+      {"<.>\n<.>\n<.>\n", "Ka.", ""},
+      {"<(>\n<\">\n", "(Ka.", "1 k ( %ka\n (Ka.\n\n\nMittevastavus sisendites - kas edasi?"},
+  };
+  for (const Case& c : cases) {
+    WriteInputs(std::string(c.markers) + "%ka\n<.>\n%la\n<.>\n",
+                std::string(c.first_line) + "\nLa.\n");
+    EXPECT_EQ(Run(), 0) << c.markers;
+    EXPECT_EQ(out_.str(), c.message) << c.markers;
+    EXPECT_EQ(Sentence(1), Crlf(std::string(c.first_line) +
+                                "\n# k a P L 1 1  1  1\nk a # P L 2 1  1  1\n"))
+        << c.markers;
+    EXPECT_EQ(Sentence(2), Crlf("La.\n# l a P L 1 1  1  1\nl a # P L 2 1  1  1\n")) << c.markers;
+    EXPECT_FALSE(SentenceExists(3)) << c.markers;
+  }
+}
+
+TEST_F(BrenfoldTest, ListWithoutAWordIsTakenForAnEmptyOne) {
+  // No sentence file is written, and none is removed: the file under number
+  // 1, left by an earlier run, stays as it was.
+  for (const char* list : {"", "<.>\n", "<\">\n<,>\n<.>\n"}) {
+    WriteInputs(list, "Ka.\n");
+    WriteBytes(SentencePath(1), "earlier run");
+    EXPECT_EQ(Run(), -1) << list;
+    EXPECT_EQ(out_.str(), "") << list;
+    EXPECT_EQ(Sentence(1), "earlier run") << list;
+    EXPECT_FALSE(SentenceExists(2)) << list;
+  }
+}
+
 // A symlink to /proc/self/mem opens as a regular file and fails every read
 // with EIO: a read error, not an empty input.
 TEST_F(BrenfoldTest, ReadErrorOnAnInputFails) {
@@ -261,6 +302,40 @@ TEST_F(BrenfoldTest, LongSourceLinesAreReadWhole) {
   EXPECT_FALSE(SentenceExists(3));
   EXPECT_EQ(out_.str(), "");
   EXPECT_EQ(keys_, 0);
+}
+
+TEST_F(BrenfoldTest, LastSourceLineWithoutLineEndIsCopiedWithOne) {
+  // The same list beside a text with and without the line end of its last
+  // line: the same sentence files and the same messages, a first-letter
+  // mismatch in the last sentence included.
+  struct Case {
+    const char* what;
+    std::string list;
+    std::string source;  // without its last line end
+  };
+  const Case cases[] = {
+      {"letters match", "%ka\n<.>\n%la\n<!>\n", "Ka.\nLa!"},
+      {"letters differ", "%ka\n<.>\n%tse\n<.>\n", "Ka.\nCe."},
+      {"one sentence", "%ka\n<.>\n", "Ka."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> files[2];
+    std::string messages[2];
+    for (int with_end = 0; with_end < 2; ++with_end) {
+      std::filesystem::remove_all(folder_);
+      std::filesystem::create_directories(folder_);
+      WriteInputs(c.list, c.source + (with_end ? "\n" : ""));
+      EXPECT_EQ(Run(), 0) << c.what;
+      messages[with_end] = out_.str();
+      for (int n = 1; SentenceExists(n); ++n) files[with_end].push_back(Sentence(n));
+    }
+    EXPECT_EQ(files[0], files[1]) << c.what;
+    EXPECT_EQ(messages[0], messages[1]) << c.what;
+    // The first line of the last sentence file is a line of its own.
+    ASSERT_FALSE(files[0].empty()) << c.what;
+    const std::string last_line = c.source.substr(c.source.rfind('\n') + 1);
+    EXPECT_EQ(files[0].back().substr(0, last_line.size() + 3), last_line + "\r\n#") << c.what;
+  }
 }
 
 TEST_F(BrenfoldTest, LongWordLinesAreOneWord) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -103,6 +104,7 @@ TEST_F(BrenvikProgramTest, RunsOfPunctuationLeaveOneMarkerBetweenWords) {
 
 TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   Source("tyhi", "");
+  Source("margid", "... \"!\r\n");
   std::filesystem::create_directories(InFolder(dir_, "kaust_hl.txt"));
   Source("kaust", "Kala.\r\n");
   const std::string too_long(157, 'n');
@@ -114,6 +116,7 @@ TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
       {"data puudub", "Ei leia faili analyysi_vahetulemused/puudub_ela.txt\n"},
       {"data kaust", "Ei saa luua faili analyysi_vahetulemused/kaust_hl.txt\n"},
       {"data tyhi", "Fail analyysi_vahetulemused/tyhi_hl.txt tyhi fail\n"},
+      {"data margid", "Failis analyysi_vahetulemused/margid_hl.txt pole ühtegi sõna\n"},
       {"data " + too_long,
        "Liiga pikk teksti nimi (kuni 156 märki, tüvi kuni 148): " + too_long + "\n"},
       {"data " + std::string(149, 's') + ".txt",
@@ -128,6 +131,10 @@ TEST_F(BrenvikProgramTest, FailuresAndTheirMessages) {
   // The empty text leaves two empty lists.
   EXPECT_TRUE(std::filesystem::exists(InFolder(dir_, "tyhi_hl.txt")));
   EXPECT_EQ(ReadBytes(InFolder(dir_, "tyhi_hld.txt")), "");
+  // A text of punctuation alone leaves its markers and an empty merged list.
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "margid_hl.txt")),
+            "<.>\r\n<.>\r\n<.>\r\n<\">\r\n<!>\r\n");
+  EXPECT_EQ(ReadBytes(InFolder(dir_, "margid_hld.txt")), "");
 }
 
 // A symlink to /proc/self/mem opens as a regular file and fails every read
@@ -165,6 +172,30 @@ TEST_F(BrenvikProgramTest, TokenOverTheBufferIsRefused) {
   EXPECT_EQ(run.code, 255);
   EXPECT_EQ(run.out, "Liiga pikk sõna (üle 1023 märgi): " + std::string(40, 'a') + "...\n");
   EXPECT_EQ(ReadBytes(InFolder(dir_, "pikk_hl.txt")), "%ka$la\r\n");
+}
+
+// A 120 KB line reaches the library whole: every word of it comes out as the
+// one word it is, wherever the chunk threshold falls within the line (the
+// leading blanks move the words against it).
+TEST_F(BrenvikProgramTest, LineLongerThanAChunkKeepsItsWordsWhole) {
+  std::string words = "Kalad";
+  size_t count = 1;
+  for (; words.size() < 120000; ++count) words += " kalad";
+  std::string expected = "%ka$la\r\n%u$jub\r\n<.>\r\n";
+  for (size_t i = 0; i < count; ++i) expected += "%ka$lad\r\n";
+  expected += "<.>\r\n%ka$la\r\n%u$jub\r\n<.>\r\n";
+  for (size_t blanks = 0; blanks < 6; ++blanks) {
+    Source("pikk", "Kala ujub.\r\n" + std::string(blanks, ' ') + words + ".\r\nKala ujub.\r\n");
+    RunResult run = RunBrenvik(dir_, "data pikk");
+    EXPECT_EQ(run.code, 1) << blanks;
+    EXPECT_EQ(run.out, "") << blanks;
+    // Compared without a diff of the two lists, which would take minutes.
+    const std::string merged = ReadBytes(InFolder(dir_, "pikk_hld.txt"));
+    const size_t at = std::mismatch(merged.begin(), merged.end(), expected.begin(), expected.end())
+                          .first - merged.begin();
+    EXPECT_EQ(at, expected.size()) << blanks << ": " << merged.substr(at < 20 ? 0 : at - 20, 40);
+    EXPECT_EQ(merged.size(), expected.size()) << blanks;
+  }
 }
 
 TEST_F(BrenvikProgramTest, LibraryStartFailureWithTwoTextNames) {

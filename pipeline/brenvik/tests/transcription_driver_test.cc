@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/allocation_faults.h"
 #include "platform/testing/temp_dir.h"
 
 namespace brenvik {
@@ -97,12 +98,41 @@ TEST(AnalyseStreamTest, ChunkReachesItsLargestSize) {
   EXPECT_EQ(chunks[1], "loppu\n");
 }
 
-TEST(AnalyseStreamTest, LongLineIsReadInPiecesAndAChunkMayEndInsideIt) {
-  const std::string text = std::string(60000, 'a') + "\r\nb\r\n";
-  std::vector<std::string> chunks = Chunks(text);
-  ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[0].size(), 48u * 1023);
-  EXPECT_EQ(chunks[0] + chunks[1], Folded(text));
+TEST(AnalyseStreamTest, ChunksEndAtLineEnds) {
+  // A line longer than a chunk goes whole into the chunk it begins in, or
+  // begins the next chunk when the one before has reached the threshold.
+  const std::string longer(60000, 'a');
+  const std::string words = [] {
+    std::string line = "Kalad";
+    while (line.size() < 120000) line += " kalad";
+    return line;
+  }();
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> chunks;
+  };
+  const Case cases[] = {
+      {"alone", longer + "\r\nb\r\n", {longer + "\n", "b\n"}},
+      {"after short lines", Lines(10, 100) + longer + "\r\nb\r\n",
+       {Folded(Lines(10, 100)) + longer + "\n", "b\n"}},
+      {"after a full chunk", Lines(485, 100) + longer + "\r\n",
+       {Folded(Lines(485, 100)), longer + "\n"}},
+      {"two in a row", longer + "\r\n" + longer + "\r\n", {longer + "\n", longer + "\n"}},
+      {"last, without a line end", "b\r\n" + longer, {"b\n" + longer}},
+      {"120 KB of words", "Kala ujub.\r\n" + words + "\r\nLopp.\r\n",
+       {"Kala ujub.\n" + words + "\n", "Lopp.\n"}},
+      {"one character over a read of 1,023", std::string(1023, 'c') + "\r\nd\r\n",
+       {std::string(1023, 'c') + "\nd\n"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Chunks(c.text), c.chunks) << c.what;
+}
+
+TEST(AnalyseStreamTest, NulBytesReachTheLibraryAsBlanks) {
+  const std::string longer = "kala" + std::string(3000, '\0') + "maja";
+  const std::string text = std::string("ka\0la\r\n", 7) + longer + "\r\n";
+  EXPECT_EQ(Chunks(text), std::vector<std::string>{"ka la\n" + std::string("kala") +
+                                                   std::string(3000, ' ') + "maja\n"});
 }
 
 TEST(AnalyseStreamTest, EmptyTextAndLastLineWithoutLineEnd) {
@@ -121,6 +151,22 @@ TEST(AnalyseStreamTest, ReadErrorIsNotTheEndOfTheText) {
   EXPECT_TRUE(library.chunks.empty());
 }
 
+TEST(AnalyseStreamTest, LineThatDoesNotFitInMemoryIsAReadError) {
+  TempDir dir;
+  WriteBytes(dir / "source", "kala\r\n" + std::string(200000, 'a') + "\r\nmaja\r\n");
+  auto source = platform::TextFile::Open(dir / "source", platform::TextFile::Mode::kRead);
+  auto list = platform::TextFile::Open(dir / "list", platform::TextFile::Mode::kWrite);
+  RecordingLibrary library;
+  // The chunk's reserved buffer and the file's read block are allocated;
+  // growing the chunk for the long line fails.
+  platform::testing::FailAllocationAfter(2);
+  const int result = analyse_stream(*source, *list, library);
+  ASSERT_TRUE(platform::testing::StopFailingAllocations());
+  EXPECT_EQ(result, kStreamReadError);
+  EXPECT_TRUE(source->HasError());
+  EXPECT_TRUE(library.chunks.empty());
+}
+
 // The merge pass over a phonetic list of the given lines.
 std::string Merge(const std::string& list, int* code = nullptr) {
   TempDir dir;
@@ -131,6 +177,7 @@ std::string Merge(const std::string& list, int* code = nullptr) {
 }
 
 TEST(MarkerMergeTest, KeepsTheStrongestMarkerOfEachRun) {
+  // Each list follows a word line, as every marker that the merge keeps does.
   const std::pair<std::string, std::string> cases[] = {
       // Two markers: the higher rank, the later one on equal ranks.
       {"<,>\r\n<.>\r\n", "<.>\r\n"},
@@ -169,8 +216,43 @@ TEST(MarkerMergeTest, KeepsTheStrongestMarkerOfEachRun) {
   };
   for (const auto& [list, merged] : cases) {
     int code = 0;
+    EXPECT_EQ(Merge("%ma\r\n" + list, &code), "%ma\r\n" + merged) << list;
+    EXPECT_EQ(code, kExitDone);
+  }
+}
+
+TEST(MarkerMergeTest, MarkersBeforeTheFirstWordAreDropped) {
+  // A text opening with a quotation mark, a parenthesis, a dash or an
+  // ellipsis: the merged list begins with the first word.
+  const std::pair<std::string, std::string> cases[] = {
+      {"<\">\r\n%te$re\r\n<,>\r\n<\">\r\n", "%te$re\r\n<,>\r\n"},
+      {"<(>\r\n%te$re\r\n<)>\r\n<.>\r\n<.>\r\n<.>\r\n", "%te$re\r\n<.>\r\n"},
+      {"<->\r\n%te$re\r\n<!>\r\n", "%te$re\r\n<!>\r\n"},
+      {"<.>\r\n<.>\r\n<.>\r\n%ja\r\n%siis\r\n", "%ja\r\n%siis\r\n"},
+      {"<,>\r\n<.>\r\n<->\r\n%ka\r\n", "%ka\r\n"},
+      {"<.>\r\n%ka\r\n<,>\r\n", "%ka\r\n<,>\r\n"},
+  };
+  for (const auto& [list, merged] : cases) {
+    int code = 0;
     EXPECT_EQ(Merge(list, &code), merged) << list;
     EXPECT_EQ(code, kExitDone);
+  }
+}
+
+// A list without a word line gives what an empty one gives: an empty merged
+// list and a failed run, with a message that says why.
+TEST(MarkerMergeTest, ListWithoutAWordFailsAndLeavesAnEmptyMergedList) {
+  for (const std::string list : {"<.>\r\n", "<.>\r\n<.>\r\n<.>\r\n", "<\">\r\n<!>\r\n<\">"}) {
+    TempDir dir;
+    WriteBytes(dir / "t_hl.txt", list);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(merge_marker_lines(dir / "t_hl.txt", dir / "t_hld.txt", kExitDone), kExitFailure)
+        << list;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Failis " + (dir / "t_hl.txt") + " pole ühtegi sõna\n")
+        << list;
+    EXPECT_TRUE(std::filesystem::exists(dir / "t_hld.txt")) << list;
+    EXPECT_EQ(ReadBytes(dir / "t_hld.txt"), "") << list;
   }
 }
 
