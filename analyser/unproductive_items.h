@@ -60,9 +60,9 @@ class UnproductiveItems {
 
   // Whether the item is known to give nothing under `qualifier`.
   bool gives_nothing(std::string_view item, std::string_view qualifier) const {
-    return barren_items_.count(item) != 0 || fruitless_items_.count({qualifier, item}) != 0;
+    return barren_items_.contains(item) || fruitless_items_.contains({qualifier, item});
   }
-  bool barren(std::string_view item) const { return barren_items_.count(item) != 0; }
+  bool barren(std::string_view item) const { return barren_items_.contains(item); }
   void note(std::string_view item, std::string_view qualifier, ItemOutcome outcome) {
     if (outcome == ItemOutcome::kBarren) {
       barren_items_.insert(item);
@@ -73,7 +73,7 @@ class UnproductiveItems {
 
   // Whether every item of `list` is known to give nothing under `qualifier`.
   bool list_gives_nothing(const void* list, std::string_view qualifier) const {
-    return barren_lists_.count(list) != 0 || fruitless_lists_.count({list, qualifier}) != 0;
+    return barren_lists_.contains(list) || fruitless_lists_.contains({list, qualifier});
   }
   void note_list(const void* list, std::string_view qualifier, bool all_barren) {
     if (all_barren) {
@@ -92,11 +92,36 @@ class UnproductiveItems {
     }
   };
 
+  // A set searched from its start while it is small, as it is for nearly
+  // every stem of a real word: a few items, whose hash index would cost more
+  // than it saves. Past kSmall entries a hash index answers instead.
+  template <typename T, typename Hash = std::hash<T>>
+  class SmallSet {
+   public:
+    bool contains(const T& value) const {
+      if (index_.empty()) return std::find(values_.begin(), values_.end(), value) != values_.end();
+      return index_.count(value) != 0;
+    }
+    void insert(const T& value) {
+      values_.push_back(value);
+      if (!index_.empty()) {
+        index_.insert(value);
+      } else if (values_.size() > kSmall) {
+        index_.insert(values_.begin(), values_.end());
+      }
+    }
+
+   private:
+    static constexpr std::size_t kSmall = 16;
+    std::vector<T> values_;
+    std::unordered_set<T, Hash> index_;
+  };
+
   bool enabled_;
-  std::unordered_set<std::string_view> barren_items_;
-  std::unordered_set<std::pair<std::string_view, std::string_view>, PairHash> fruitless_items_;
-  std::unordered_set<const void*> barren_lists_;
-  std::unordered_set<std::pair<const void*, std::string_view>, PairHash> fruitless_lists_;
+  SmallSet<std::string_view> barren_items_;
+  SmallSet<std::pair<std::string_view, std::string_view>, PairHash> fruitless_items_;
+  SmallSet<const void*> barren_lists_;
+  SmallSet<std::pair<const void*, std::string_view>, PairHash> fruitless_lists_;
 };
 
 // Runs `try_item` (item text -> ItemOutcome) for the items of `items` in

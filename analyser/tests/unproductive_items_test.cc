@@ -66,14 +66,17 @@ TEST_F(UnproductiveItemsTest, AnswersAreThoseOfTryingEveryItem) {
   // nothing there, while the rows of the same list with other form codes
   // give its line. Item 22 is refused by the dictionary check ("kala 22_S"
   // is not in the tree) and gives nothing but in the guess pass. 17x and
-  // 22x have no candidates, 41 no fitting code. Items that give lines come
-  // after, between and as repeats of items that give none.
+  // 22x have no candidates, 41 no fitting code, nor 17a to 17t (enough of
+  // them to be looked up by hash). Items that give lines come after, between
+  // and as repeats of items that give none.
   folders_.WriteData("form-tab",
                      "0,sg-all--,,17x,17,22,17x,41,17,22x,01\n"
                      "0,pl-par--,,=0,sg-all--\n"
                      "0,sg-nom--,,=0,sg-all--\n"
                      "0,sg-nom--,,17x,22x,17x,22x\n"
-                     "le,sg-all--,,=0,sg-all--\n");
+                     "le,sg-all--,,=0,sg-all--\n"
+                     "le,pl-par--,,17a,17b,17c,17d,17f,17g,17h,17i,17j,17k,17l,17m,17o,17p,17q,17r,"
+                     "17s,17t,22,17,17k,22,17\n");
   folders_.WriteData("form.exc", "17_S,kala,kalla,sg-all--,*\n");
   // Rule js wants a noun base, which "kirjutama" is not. Rule jb's
   // derivations of "kirjutaja" are excluded; ja and jc, which share its
