@@ -84,20 +84,25 @@ TEST(TextFileTest, WholeLineReadsHaveNoLimit) {
 }
 
 TEST(TextFileTest, WholeLineThatDoesNotFitInMemoryIsAFailedRead) {
-  TempDir dir;
-  WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
-  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
-  ASSERT_NE(f, nullptr);
-  std::string line;
-  ASSERT_TRUE(f->GetLine(line));
-  EXPECT_FALSE(f->HasError());
-  // The long line's first piece is stored; growing it fails.
-  testing::FailAllocationAfter(1);
-  const bool read = f->GetLine(line);
-  ASSERT_TRUE(testing::StopFailingAllocations());
-  EXPECT_FALSE(read);
-  EXPECT_EQ(line, "");
-  EXPECT_TRUE(f->HasError());
+  // Both whole-line reads: into an emptied string, and onto what is there.
+  for (const bool append : {false, true}) {
+    TempDir dir;
+    WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
+    auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+    ASSERT_NE(f, nullptr);
+    auto read_line = [&](std::string& text) { return append ? f->AppendLine(text) : f->GetLine(text); };
+    std::string text;
+    ASSERT_TRUE(read_line(text));
+    EXPECT_EQ(text, "kala\n");
+    EXPECT_FALSE(f->HasError());
+    // The long line's first piece is stored; growing the string fails.
+    testing::FailAllocationAfter(1);
+    const bool read = read_line(text);
+    ASSERT_TRUE(testing::StopFailingAllocations());
+    EXPECT_FALSE(read) << append;
+    EXPECT_EQ(text, "") << append;
+    EXPECT_TRUE(f->HasError()) << append;
+  }
 }
 
 TEST(TextFileTest, AppendLineAddsAWholeLineToWhatIsThere) {
@@ -117,23 +122,6 @@ TEST(TextFileTest, AppendLineAddsAWholeLineToWhatIsThere) {
   EXPECT_FALSE(f->AppendLine(lines));
   EXPECT_EQ(lines, "start kala\n" + longer + "\nx\ry");
   EXPECT_FALSE(f->HasError());
-}
-
-TEST(TextFileTest, AppendedLineThatDoesNotFitInMemoryIsAFailedRead) {
-  TempDir dir;
-  WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
-  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
-  ASSERT_NE(f, nullptr);
-  std::string lines;
-  ASSERT_TRUE(f->AppendLine(lines));
-  EXPECT_EQ(lines, "kala\n");
-  // The long line's first piece is added; growing the string further fails.
-  testing::FailAllocationAfter(1);
-  const bool read = f->AppendLine(lines);
-  ASSERT_TRUE(testing::StopFailingAllocations());
-  EXPECT_FALSE(read);
-  EXPECT_EQ(lines, "");
-  EXPECT_TRUE(f->HasError());
 }
 
 TEST(TextFileTest, OpenFailsForMissingFileOrFolder) {
