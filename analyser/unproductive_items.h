@@ -15,18 +15,19 @@
 //
 // What "gave nothing" rests on:
 //   barren     no lemma candidate of the stem had a type code that fits the
-//              item (in derivation: and the list's part of speech, and
-//              stands in the lemma tree). That depends on the stem and the
-//              item alone (and the part of speech, which derivation keeps a
-//              record for each of).
+//              item (in derivation: one that also has the list's part of
+//              speech and stands in the lemma tree). That depends on the
+//              stem and the item alone; derivation keeps a record for each
+//              part of speech as well.
 //   fruitless  some code fitted, but no line came of it: refused by the
 //              dictionary check with no derivation, excluded, or dropped by
 //              the compound restrictions. That depends also on the row's
 //              form code or the rule's label (the qualifier), and on the
 //              state of the analysis around the walk, which stays the same
 //              while one record lives.
-// Every other input of an item's try is the same at each repeat, so the
-// answer is byte for byte the one that trying every item gives.
+// Every other input of an item's try is the same at each repeat (the
+// outside services answer one question alike each time), so the answer is
+// byte for byte the one that trying every item gives.
 //
 // The record holds views of item texts, form codes, labels and lists that
 // the loaded tables own; the tables outlive every call.
