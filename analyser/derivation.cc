@@ -13,10 +13,10 @@
 // A type item that gave no derivation for a stem is not tried again for it
 // while one lemma's split is derived (unproductive_items.h).
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "analyser/engine.h"
 
@@ -65,9 +65,8 @@ void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string
                                     const std::string& suffix) {
   // What the items have shown for each stem the rules make of this base,
   // one stem for each tail, and for each part of speech the base's type
-  // must have (unproductive_items.h). The rules of one suffix have few
-  // tails and letters, so the records are searched from the first.
-  std::vector<std::pair<std::pair<std::string_view, char>, UnproductiveItems>> unproductive;
+  // must have (unproductive_items.h).
+  std::map<std::pair<std::string_view, char>, UnproductiveItems> unproductive;
   for (int n : derivation_rules.with_suffix(suffix)) {
     if (answer_full) return;
     const derrectype& rule = derivation_rules.rules()[n];
@@ -77,12 +76,8 @@ void Engine::apply_derivation_rules(const sanvikblokk& record, const std::string
     derived.stem = derived.derivation_base;
     derived.derivation_label = rule.label;
     const auto key = std::make_pair(std::string_view(rule.tail), rule.items->part_of_speech);
-    auto found = std::find_if(unproductive.begin(), unproductive.end(),
-                              [&](const auto& entry) { return entry.first == key; });
-    if (found == unproductive.end()) {
-      found = unproductive.emplace(unproductive.end(), key, UnproductiveItems(skip_unproductive_items));
-    }
-    derive_with_type_list(std::move(derived), rule, found->second);
+    derive_with_type_list(std::move(derived), rule,
+                          unproductive.try_emplace(key, skip_unproductive_items).first->second);
   }
 }
 
