@@ -1,26 +1,34 @@
-// Column reading of phoneme lines. See phoneme_line_columns.h.
+// Reading of phoneme lines. See phoneme_line_columns.h.
 #include "pipeline/brentally/phoneme_line_columns.h"
 
 namespace pipeline {
 
 namespace {
 
+// The five one-character fields stand at columns 0, 2, 4, 6 and 8; the
+// numbers follow them.
+constexpr size_t kNumbersFrom = 9;
+
 char CharAt(std::string_view line, size_t column) {
   return column < line.size() ? line[column] : '\0';
 }
 
-// The decimal number in `line` from `column`, at most `width` characters.
-int NumberAt(std::string_view line, size_t column, size_t width) {
-  if (column >= line.size()) return 0;
-  std::string_view field = line.substr(column, width);
-  size_t i = 0;
-  while (i < field.size() && (field[i] == ' ' || field[i] == '\t' || field[i] == '\n' ||
-                              field[i] == '\r' || field[i] == '\v' || field[i] == '\f')) {
-    ++i;
-  }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The next blank-separated field of `line` from `at`, read as a decimal
+// number: its leading digits, 0 when it has none or when no field is left.
+// `at` moves past the field.
+int NextNumber(std::string_view line, size_t& at) {
+  while (at < line.size() && IsBlank(line[at])) ++at;
   int value = 0;
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    int digit = field[i] - '0';
+  bool digits = true;
+  for (; at < line.size() && !IsBlank(line[at]); ++at) {
+    char c = line[at];
+    digits = digits && c >= '0' && c <= '9';
+    if (!digits) continue;
+    int digit = c - '0';
     value = value > (kMaxColumnNumber - digit) / 10 ? kMaxColumnNumber : value * 10 + digit;
   }
   return value;
@@ -35,10 +43,11 @@ PhonemeLineColumns ReadPhonemeLineColumns(std::string_view line) {
   columns.next = CharAt(line, 4);
   columns.stress = CharAt(line, 6);
   columns.phrase_position = CharAt(line, 8);
-  columns.position_in_syllable = NumberAt(line, 10, 1);
-  columns.syllable_number = NumberAt(line, 12, 1);
-  columns.word_in_phrase = NumberAt(line, 14, 2);
-  columns.word_in_sentence = NumberAt(line, 17, std::string_view::npos);
+  size_t at = kNumbersFrom;
+  columns.position_in_syllable = NextNumber(line, at);
+  columns.syllable_number = NextNumber(line, at);
+  columns.word_in_phrase = NextNumber(line, at);
+  columns.word_in_sentence = NextNumber(line, at);
   return columns;
 }
 

@@ -11,10 +11,12 @@
 
 namespace pipeline {
 
-// The length lists show lengths 0-9 of syllables and words, 0-59 of phrases
-// and 0-89 of sentences; longer units count only in the totals.
-inline constexpr int kListedSyllableLengths = 10;
-inline constexpr int kListedWordLengths = 10;
+// The length lists show lengths 0-99 of syllables and words, 0-59 of phrases
+// and 0-89 of sentences; longer units count only in the totals. A length
+// list has a row only for a length that occurs, so a text of short words
+// gets the same rows as when the lists stopped at 9.
+inline constexpr int kListedSyllableLengths = 100;
+inline constexpr int kListedWordLengths = 100;
 inline constexpr int kListedPhraseLengths = 60;
 inline constexpr int kListedSentenceLengths = 90;
 

@@ -7,29 +7,31 @@
 namespace pipeline {
 namespace {
 
-TEST(PhonemeLineColumnsTest, ReadsEachFieldFromItsColumns) {
+TEST(PhonemeLineColumnsTest, ReadsCodesByColumnAndNumbersByValue) {
   struct Case {
     std::string line;
     std::string codes;  // previous, current, next, stress, phrase position
     int position, syllable, word_in_phrase, word_in_sentence;
   };
   const Case cases[] = {
+      // The layout brenfold writes for short units.
       {"# k a P 0 1 1  1  1\n", "#kaP0", 1, 1, 1, 1},
       {"a t U P F 1 1 12 34\n", "atUPF", 1, 1, 12, 34},
       {"a a # P L 1 1 99 100\n", "aa#PL", 1, 1, 99, 100},
-      // A three-digit word in the phrase shifts the line: its columns hold
-      // "10" and the word in the sentence reads " 100".
-      {"a a # P L 1 1 100 100\n", "aa#PL", 1, 1, 10, 100},
-      // A two-digit position shifts the line too: the syllable column then
-      // holds a blank.
-      {"a a a P 0 12 1  1  1\n", "aaaP0", 1, 0, 0, 1},
+      // Wider numbers shift the fields after them; each is read whole.
+      {"a a a P 0 1 12  1  1\n", "aaaP0", 1, 12, 1, 1},        // syllable 12
+      {"a a a P 0 12 1  1  1\n", "aaaP0", 12, 1, 1, 1},        // position 12
+      {"a a # P L 1 1 100 100\n", "aa#PL", 1, 1, 100, 100},    // word in phrase 100
+      {"a a # P L 3 11 7 250\n", "aa#PL", 3, 11, 7, 250},      // word in sentence 250
       // Far past any counter, and past an int.
       {"a a a P 0 1 1  1 99999999999999\n", "aaaP0", 1, 1, 1, kMaxColumnNumber},
-      // Short lines: missing columns read as NUL or 0.
+      // Short lines: missing codes read as NUL, missing numbers as 0.
+      {"a b c P 0 2 3\n", "abcP0", 2, 3, 0, 0},
       {"a b\n", std::string("ab\0\0\0", 5), 0, 0, 0, 0},
       {"", std::string(5, '\0'), 0, 0, 0, 0},
-      // A sign is not a digit.
+      // A sign is not a digit, and a field is read up to its first other byte.
       {"a b c 0 0 - 1 -1 -5\n", "abc00", 0, 1, 0, 0},
+      {"a b c 0 0 2x 3\t4 5\r\n", "abc00", 2, 3, 4, 5},
   };
   for (const Case& c : cases) {
     PhonemeLineColumns got = ReadPhonemeLineColumns(c.line);

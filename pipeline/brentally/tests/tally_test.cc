@@ -88,6 +88,7 @@ TEST(TallyTest, SentenceLengths) {
   EXPECT_EQ(tally.words.by_length[1], 60 + 95 + 150);
   EXPECT_EQ(tally.phrases.by_length[60], 1);
   EXPECT_EQ(tally.phrases.by_length[95], 1);
+  EXPECT_EQ(tally.phrases.longer, 1);
 }
 
 TEST(TallyTest, LongSentencesDoNotWrapIntoFalseBoundaries) {
