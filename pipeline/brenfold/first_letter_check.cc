@@ -15,6 +15,15 @@ constexpr std::string_view kTextLetters = "\325\304\326\334\320\336\365\344\366\
 constexpr std::string_view kPhonemeLetters = "qxcy55qxcy55";
 static_assert(kTextLetters.size() == kPhonemeLetters.size());
 
+// A letter or digit of Windows-1257: A-Z, a-z, 0-9, the letters 0xA8 (Ø),
+// 0xAA (Ŗ), 0xAF (Æ) and their small forms 0xB8, 0xBA, 0xBF, and
+// 0xC0-0xFE but for the multiplication and division signs 0xD7 and 0xF7.
+bool IsLetterOrDigit(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  if (c == 0xA8 || c == 0xAA || c == 0xAF || c == 0xB8 || c == 0xBA || c == 0xBF) return true;
+  return c >= 0xC0 && c != 0xD7 && c != 0xF7 && c != 0xFF;
+}
+
 }  // namespace
 
 char WordLetter(std::string_view word_line) {
@@ -22,7 +31,10 @@ char WordLetter(std::string_view word_line) {
 }
 
 char TextLetter(std::string_view source_line) {
-  size_t at = !source_line.empty() && source_line[0] == '"' ? 1 : 0;
+  size_t at = 0;
+  while (at < source_line.size() && !IsLetterOrDigit(static_cast<unsigned char>(source_line[at]))) {
+    ++at;
+  }
   if (at >= source_line.size()) return '\0';
   char letter = source_line[at];
   if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');

@@ -171,7 +171,8 @@ TEST_F(BrenfoldTest, MarkersBeforeTheFirstWordArePassedOver) {
       {"<\">\n", "\"Ka.", ""},
       {"<,>\n", "Ka.", ""},
       {"<.>\n<.>\n<.>\n", "Ka.", ""},
-      {"<(>\n<\">\n", "(Ka.", "1 k ( %ka\n (Ka.\n\n\nMittevastavus sisendites - kas edasi?"},
+      {"<(>\n<\">\n", "(Ka.", ""},
+      {"<(>\n", "(Ta.", "1 k t %ka\n (Ta.\n\n\nMittevastavus sisendites - kas edasi?"},
   };
   for (const Case& c : cases) {
     WriteInputs(std::string(c.markers) + "%ka\n<.>\n%la\n<.>\n",

@@ -12,10 +12,9 @@ namespace {
 
 using platform::W;
 
-TEST(FirstLetterCheckTest, TextLetterIsLoweredAndMappedToThePhonemeLetter) {
+TEST(FirstLetterCheckTest, TextLetterIsTheFirstLetterOrDigitLoweredAndMapped) {
   const std::pair<std::string, char> cases[] = {
       {"Kala tuli.\n", 'k'},
-      {"\"Kala\", ta \xfctles.\n", 'k'},  // a leading '"' is skipped
       {W("Õun\n"), 'q'},
       {W("ämber\n"), 'x'},
       {W("Öö\n"), 'c'},
@@ -24,7 +23,21 @@ TEST(FirstLetterCheckTest, TextLetterIsLoweredAndMappedToThePhonemeLetter) {
       {W("žürii\n"), '5'},
       {"Zoo\n", 'z'},
       {"1990\n", '1'},
+      // The marks that open a line are passed over, up to its first letter
+      // or digit.
+      {"\"Kala\", ta \xfctles.\n", 'k'},
+      {"(Kala)\n", 'k'},
+      {W("– Kala!\n"), 'k'},
+      {"- Kala!\n", 'k'},
+      {"...kala\n", 'k'},
+      {W("„Õun\n"), 'q'},
+      {"\"(1990)\n", '1'},
+      {"\" \t*Kala\n", 'k'},
+      {W("«Øre»\n"), W("Ø")[0]},   // a letter of the code page beyond õ ä ö ü š ž
+      {W("×Kala\n"), 'k'},           // the multiplication sign is no letter
+      // A line without a letter or digit has none to compare.
       {"\"", '\0'},
+      {"...\n", '\0'},
       {"", '\0'},
   };
   for (const auto& [line, letter] : cases) EXPECT_EQ(TextLetter(line), letter) << line;
