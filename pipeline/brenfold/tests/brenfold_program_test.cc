@@ -3,8 +3,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +176,46 @@ TEST_F(BrenfoldProgramTest, TextOpeningWithAPunctuationMark) {
   }
 }
 
+// brenvik, then brenfold: a source line that opens with marks (a
+// parenthesis, a dialogue dash, an ellipsis, quotation marks) is compared by
+// its first letter, on line 1 as on a later line, and asks nothing. A line
+// out of step with its sentence, or a first letter that the transcription
+// writes otherwise, still asks.
+TEST_F(BrenfoldProgramTest, FirstLetterCheckPassesOverALinesOpeningMarks) {
+  const std::string kAsks = "\nMittevastavus sisendites - kas edasi?";
+  struct Case {
+    std::string text;      // what brenvik reads
+    std::string replaced;  // what brenfold reads instead, when not empty
+    std::string asked;     // the message before kAsks, or empty for none
+  };
+  std::vector<Case> cases;
+  for (const std::string& opening : {std::string("("), W("– "), std::string("- "),
+                                     std::string("..."), W("„"), std::string("\"("),
+                                     std::string("\" ")}) {
+    cases.push_back({opening + "Tere!\r\nKala ujub.\r\n", "", ""});
+    cases.push_back({"Kala ujub.\r\n" + opening + "Tere!\r\n", "", ""});
+  }
+  // Genuine differences.
+  cases.push_back({"Windows ujub.\r\n", "", "1 v w %vin$dovs\n Windows ujub.\n\n"});
+  cases.push_back({"Kala ujub.\r\nXenon on gaas.\r\n", "",
+                   "2 k x %kse$non\n Xenon on gaas.\n\n"});
+  cases.push_back({"Kala ujub.\r\nIlus ilm.\r\n", "Kala ujub.\r\n(Tere!)\r\nIlus ilm.\r\n",
+                   "2 i t %i$lus\n (Tere!)\n\n"});
+
+  for (const Case& c : cases) {
+    const std::string folder = work_ + "/analyysi_vahetulemused/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder + "t_ela.txt", c.text);
+    ASSERT_EQ(RunProgram(work_, "data t", "", "brenvik").exit_code, 1) << c.text;
+    if (!c.replaced.empty()) WriteBytes(folder + "t_ela.txt", c.replaced);
+    Result brenfold = RunProgram(work_, "t", "");
+    EXPECT_EQ(brenfold.exit_code, 0) << c.text;
+    EXPECT_EQ(brenfold.output, c.asked.empty() ? "" : platform::Cp1257ToUtf8(c.asked) + kAsks)
+        << c.text;
+  }
+}
+
 // brenvik, brenfold and brentally on the same two sentences, once with and
 // once without a line end after the last one: every sentence file and both
 // reports are the same.
@@ -208,6 +251,61 @@ TEST_F(BrenfoldProgramTest, TextWithoutItsLastLineEndGivesTheSameFilesAndReports
   EXPECT_FALSE(runs[1].report.empty());
   EXPECT_EQ(runs[0].report, runs[1].report);
   EXPECT_EQ(runs[0].csv, runs[1].csv);
+}
+
+// brenvik, brenfold and brentally on a text with a word of more than nine
+// syllables (a long compound, and a long run of digits) and a phrase of more
+// than 99 words, whose phoneme lines outgrow their usual columns: the reports
+// count one word per word line of the merged list, one syllable per syllable
+// of those lines, and one phrase and sentence per marker that ends one.
+TEST_F(BrenfoldProgramTest, ReportsCountUnitsWiderThanTheirColumns) {
+  std::string long_phrase = "Kala";
+  for (int i = 0; i < 120; ++i) long_phrase += " ujub";
+  const std::string text = W("Maaparandusmehhanisatsioonitöökojalegi on pikk sõna.\r\n") +
+                           "Number 2147483648 on suur, " + long_phrase + ".\r\n";
+  const std::string top = tmp_ / "long";
+  const std::string work = top + "/work";
+  const std::string folder = work + "/analyysi_vahetulemused/";
+  std::filesystem::create_directories(folder);
+  WriteBytes(folder + "t_ela.txt", text);
+  ASSERT_EQ(RunProgram(work, "data t", "", "brenvik").exit_code, 1);
+  ASSERT_EQ(RunProgram(work, "t", "").exit_code, 0);
+  ASSERT_EQ(RunProgram(work, "t", "", "brentally").exit_code, 0);
+
+  // The units as the merged list holds them.
+  int words = 0, syllables = 0, phrases = 0, sentences = 0, longest = 0;
+  std::map<int, int> words_by_syllables;
+  std::istringstream merged(ReadBytes(folder + "t_hld.txt"));
+  for (std::string line; std::getline(merged, line);) {
+    if (line.size() >= 3 && line[0] == '<' && line[2] == '>') {
+      phrases += line[1] == ',' || line[1] == '.';
+      sentences += line[1] == '.';
+      continue;
+    }
+    const int word_syllables = 1 + static_cast<int>(std::count(line.begin(), line.end(), '$'));
+    ++words;
+    syllables += word_syllables;
+    longest = std::max(longest, word_syllables);
+    ++words_by_syllables[word_syllables];
+  }
+  ASSERT_GE(longest, 12);
+  const std::string csv = ReadBytes(top + "/t_analyysi_tulem.csv");
+  EXPECT_NE(csv.find("Silpe;" + std::to_string(syllables) + "\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(W("Sõnu;") + std::to_string(words) + "\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Fraase;" + std::to_string(phrases) + "\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Lauseid;" + std::to_string(sentences) + "\r\n"), std::string::npos)
+      << csv;
+  // The longest word has a row of its own in the word length lists.
+  const int longest_words = words_by_syllables[longest];
+  const std::string row =
+      "\r\n" + std::to_string(longest) + ";" + std::to_string(longest_words) + "\r\n";
+  const size_t words_list = csv.find(W("SÕNASTRUKTUUR"));
+  ASSERT_NE(words_list, std::string::npos);
+  EXPECT_NE(csv.find(row, words_list), std::string::npos) << csv;
+  const std::string report = ReadBytes(top + "/t_analyysi_tulem.txt");
+  char text_row[32];
+  std::snprintf(text_row, sizeof text_row, "\r\n%6i %6i\r\n", longest, longest_words);
+  EXPECT_NE(report.find(text_row, report.find(W("SÕNAD"))), std::string::npos) << report;
 }
 
 }  // namespace
