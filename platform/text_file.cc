@@ -63,13 +63,30 @@ bool TextFile::GetLine(std::string& out) {
 }
 
 bool TextFile::AppendLine(std::string& out) {
-  // Input decides how long a line is, so running out of memory is a read
-  // that failed, not an exception that ends the program.
+  return AppendCaught(out, std::numeric_limits<size_t>::max());
+}
+
+bool TextFile::AppendLine(std::string& out, size_t limit) { return AppendCaught(out, limit); }
+
+bool TextFile::AtEnd() {
+  if (read_pos_ < read_len_) return false;
   try {
-    return ReadLineOnto(out, std::numeric_limits<size_t>::max());
+    return !Refill();
+  } catch (const std::bad_alloc&) {  // the block buffer of a file not read yet
+    out_of_memory_ = true;
+    return true;
+  }
+}
+
+// Input decides how long a line is, and a caller's string may already be
+// large, so running out of memory is a read that failed, not an exception
+// that ends the program.
+bool TextFile::AppendCaught(std::string& out, size_t limit) {
+  try {
+    return ReadLineOnto(out, limit);
   } catch (const std::bad_alloc&) {
     std::string().swap(out);  // releases the part read, allocates nothing
-    line_too_long_ = true;
+    out_of_memory_ = true;
     return false;
   }
 }
@@ -139,7 +156,7 @@ void TextFile::Printf(const char* format, ...) {
 }
 
 bool TextFile::HasError() const {
-  return write_error_ || line_too_long_ || std::ferror(file_) != 0;
+  return write_error_ || out_of_memory_ || std::ferror(file_) != 0;
 }
 
 bool TextFile::Close() {

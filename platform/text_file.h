@@ -55,6 +55,21 @@ class TextFile {
   // line does not fit in memory `out` is emptied, as above.
   bool AppendLine(std::string& out);
 
+  // The next line, or its first `limit` characters, added to the end of
+  // `out`: a longer line comes in pieces on the following calls, as with
+  // GetLine(out, capacity), so that a caller can take a line of any length
+  // a bounded piece at a time. The line goes on after a piece of exactly
+  // `limit` characters that does not end in "\n", unless AtEnd(). Returns
+  // false at the end of the file (and for a `limit` of 0); when the piece
+  // does not fit in memory `out` is emptied and HasError() shows it, as
+  // above.
+  bool AppendLine(std::string& out, size_t limit);
+
+  // True when nothing is left to read. Reads ahead into the block buffer
+  // when that is empty; what it reads is still read by the next call. A read
+  // that fails also answers true, and shows in HasError().
+  bool AtEnd();
+
   // One character after CR LF folding, or EOF.
   int GetChar();
 
@@ -76,10 +91,11 @@ class TextFile {
   bool Refill();
   int RawGet();
   bool ReadLineOnto(std::string& out, size_t limit);
+  bool AppendCaught(std::string& out, size_t limit);
 
   std::FILE* file_;
   bool write_error_ = false;
-  bool line_too_long_ = false;  // a whole line did not fit in memory
+  bool out_of_memory_ = false;  // a read did not fit in memory
   std::vector<char> read_buffer_;
   size_t read_pos_ = 0;
   size_t read_len_ = 0;

@@ -9,7 +9,8 @@
 # analysed with the bundled pronunciation table in a scratch working folder
 # under /tmp, removed afterwards. Best of three runs. Target: 5 MB/s or more.
 # The word rewriting alone: BUILD_DIR/bin/brenvik_word_bench (configure with
-# -DTOOLSET_BENCH=ON).
+# -DTOOLSET_BENCH=ON). A text that is one long line, with peak memory:
+# long_line.sh beside it.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:-$top/build}" && pwd)"

@@ -23,14 +23,25 @@ constexpr char kUsage[] = "syntaks: %s DATADIR [-pho] [-log] [FILE]\n";
 // A too-long token is named by its first characters.
 constexpr size_t kTokenShownInMessage = 40;
 
-// Reads the next line of the source text whole onto the end of `chunk`. A
-// NUL byte would end the chunk the library sees, so it is read as a blank.
-bool ReadSourceLine(TextFile& source, std::string& chunk) {
+// What one read of the source text gave.
+enum class SourceRead { kEndOfText, kLineEnded, kLineGoesOn };
+
+// Reads the next line of the source text, or its next kLongestWholeLine
+// characters, onto the end of `chunk`. A NUL byte would end the chunk the
+// library sees, so it is read as a blank. A last line of exactly
+// kLongestWholeLine characters without a line end has ended.
+SourceRead ReadSourcePiece(TextFile& source, std::string& chunk) {
   const size_t start = chunk.size();
-  if (!source.AppendLine(chunk)) return false;
+  if (!source.AppendLine(chunk, kLongestWholeLine)) return SourceRead::kEndOfText;
   std::replace(chunk.begin() + start, chunk.end(), '\0', ' ');
-  return true;
+  const bool goes_on =
+      chunk.size() - start == kLongestWholeLine && chunk.back() != '\n' && !source.AtEnd();
+  return goes_on ? SourceRead::kLineGoesOn : SourceRead::kLineEnded;
 }
+
+// The blanks a chunk may be cut after. The library splits its items at
+// blanks, so a cut there changes no item.
+bool IsCutBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 void ReportWriteError(const std::string& name) {
   std::printf("Ei saa kirjutada faili %s\n", name.c_str());
@@ -46,20 +57,40 @@ int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library)
   }
   std::string suur;
   suur.reserve(kChunkBufferSize);
+  // The part of a long line after the chunk's cut: it holds no blank and
+  // begins the next chunk. Both buffers keep their capacity, swapped in turn.
+  std::string carried;
+  carried.reserve(kChunkBufferSize);
   std::string lines_out;
   std::string too_long;
+  bool in_long_line = false;  // the chunk ends inside a line that goes on
+  size_t cut = 0;             // just after the chunk's last blank; 0 for none
   for (;;) {
-    // Lines are read straight into the chunk, a long one too.
-    suur.clear();
+    // Whole lines while the chunk is below the threshold; inside a long line,
+    // more of it while the chunk is below the threshold or holds no blank.
     bool end_of_text = false;
-    while (suur.size() < kChunkThreshold) {
-      if (!ReadSourceLine(source, suur)) {
+    while (suur.size() < kChunkThreshold || (in_long_line && cut == 0)) {
+      const size_t start = suur.size();
+      const SourceRead read = ReadSourcePiece(source, suur);
+      if (read == SourceRead::kEndOfText) {
         if (source.HasError()) return kStreamReadError;
         end_of_text = true;
         break;
       }
+      in_long_line = read == SourceRead::kLineGoesOn;
+      for (size_t i = suur.size(); i > start; --i) {
+        if (IsCutBlank(suur[i - 1])) {
+          cut = i;
+          break;
+        }
+      }
     }
     if (suur.empty()) return kStreamDone;
+    carried.clear();
+    if (in_long_line && !end_of_text) {
+      carried.append(suur, cut);
+      suur.resize(cut);
+    }
     lines_out.clear();
     const bool ok = write_word_list(library.Analyysi(suur.c_str(), analysis_flags), lines_out,
                                     &too_long);
@@ -70,6 +101,8 @@ int analyse_stream(TextFile& source, TextFile& list, MorphologyLibrary& library)
       return kStreamStopped;
     }
     if (end_of_text) return kStreamDone;
+    suur.swap(carried);
+    cut = 0;
   }
 }
 

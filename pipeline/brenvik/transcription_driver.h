@@ -31,17 +31,30 @@ class MorphologyLibrary {
 // The flag word passed with every chunk; its meaning lies in the library.
 inline constexpr int32_t analysis_flags = 0x03063701;
 
-// The source text goes to the library in chunks of whole lines: a chunk
-// grows by lines, each read whole, while it holds fewer than kChunkThreshold
-// bytes, so it ends at a line end (or at the end of the text) and holds at
-// most kChunkThreshold - 1 bytes and its last line. A line longer than a
-// chunk goes to the library whole, in the chunk it begins in: a word is never
-// cut in two there. How long one word may be is the word-list writer's limit
-// (kMaxTokenLength). With lines of at most 1,023 characters, line end
-// included, a chunk holds at most 48,975 + 1,023 = 49,998 bytes, within the
-// kChunkBufferSize bytes reserved for it; a longer line grows it.
+// The source text goes to the library in chunks, each grown by lines while
+// it holds fewer than kChunkThreshold bytes. A line of at most
+// kLongestWholeLine characters, its line end included (it would fill the
+// chunk buffer with its NUL), goes whole into the chunk it begins in, so a
+// chunk of such lines ends at a line end or at the end of the text. A longer
+// line is read kLongestWholeLine characters at a time and goes in pieces of
+// about a chunk: the chunk is cut after its last blank (a space, a TAB, a NUL
+// read as a blank, or the line end of an earlier line in it); the part after
+// the cut, the start of a word that goes on in the source, begins the next
+// chunk, which reads on in the line and is cut in the same way until the line
+// has ended. So no word is cut in two, and the library sees the text as it
+// stands, only split at blanks (a piece gets no line end). A run without a
+// blank that fills a chunk is never cut: the chunk reads on until a blank
+// follows the run, so the run goes whole into one chunk however long it is
+// (how long one word may be is the word-list writer's limit,
+// kMaxTokenLength). A chunk thus holds at most kChunkThreshold - 1 bytes and
+// one read, 48,975 + 49,999 = 98,974 bytes, or else a blank-less run and one
+// read: memory grows with the longest such run, never with the longest line.
+// With lines of at most 1,023 characters, line end included, a chunk holds
+// at most 48,975 + 1,023 = 49,998 bytes, within the kChunkBufferSize bytes
+// reserved for it; longer lines grow it.
 inline constexpr size_t kChunkThreshold = 48976;
 inline constexpr size_t kChunkBufferSize = 50000;
+inline constexpr size_t kLongestWholeLine = kChunkBufferSize - 1;
 
 // Names are built in 180-byte buffers: the folder (23 bytes) and the text
 // name must fit with a NUL, and so must the folder, the stem and the longest
@@ -63,9 +76,10 @@ inline constexpr int kStreamReadError = -2;  // the source text could not be rea
 // Analyses the open source text into the open phonetic list, one library call
 // per chunk. kStreamDone after the whole text, kStreamLibraryFailed when the
 // library did not start (its message printed, without a newline),
-// kStreamReadError when a read of the source failed or a line did not fit in
-// memory (no message: the caller knows the file's name; the chunk that the
-// failure cut short is not analysed).
+// kStreamReadError when a read of the source failed or a chunk did not fit
+// in memory, as one holding a blank-less run of many megabytes may not (no
+// message: the caller knows the file's name; the chunk that the failure cut
+// short is not analysed).
 int analyse_stream(platform::TextFile& source, platform::TextFile& list,
                    MorphologyLibrary& library);
 

@@ -83,14 +83,24 @@ TEST(TextFileTest, WholeLineReadsHaveNoLimit) {
   EXPECT_FALSE(f->HasError());
 }
 
-TEST(TextFileTest, WholeLineThatDoesNotFitInMemoryIsAFailedRead) {
-  // Both whole-line reads: into an emptied string, and onto what is there.
-  for (const bool append : {false, true}) {
+TEST(TextFileTest, LineThatDoesNotFitInMemoryIsAFailedRead) {
+  // The whole-line reads, into an emptied string and onto what is there, and
+  // the bounded one with a limit larger than a read block.
+  enum class Read { kGetLine, kAppendLine, kAppendBounded };
+  for (const Read how : {Read::kGetLine, Read::kAppendLine, Read::kAppendBounded}) {
+    const int what = static_cast<int>(how);
     TempDir dir;
     WriteBytes(dir / "in.txt", "kala\r\n" + std::string(200000, 'a') + "\r\n");
     auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
     ASSERT_NE(f, nullptr);
-    auto read_line = [&](std::string& text) { return append ? f->AppendLine(text) : f->GetLine(text); };
+    auto read_line = [&](std::string& text) {
+      switch (how) {
+        case Read::kGetLine: return f->GetLine(text);
+        case Read::kAppendLine: return f->AppendLine(text);
+        case Read::kAppendBounded: return f->AppendLine(text, 100000);
+      }
+      return false;
+    };
     std::string text;
     ASSERT_TRUE(read_line(text));
     EXPECT_EQ(text, "kala\n");
@@ -99,9 +109,9 @@ TEST(TextFileTest, WholeLineThatDoesNotFitInMemoryIsAFailedRead) {
     testing::FailAllocationAfter(1);
     const bool read = read_line(text);
     ASSERT_TRUE(testing::StopFailingAllocations());
-    EXPECT_FALSE(read) << append;
-    EXPECT_EQ(text, "") << append;
-    EXPECT_TRUE(f->HasError()) << append;
+    EXPECT_FALSE(read) << what;
+    EXPECT_EQ(text, "") << what;
+    EXPECT_TRUE(f->HasError()) << what;
   }
 }
 
@@ -122,6 +132,44 @@ TEST(TextFileTest, AppendLineAddsAWholeLineToWhatIsThere) {
   EXPECT_FALSE(f->AppendLine(lines));
   EXPECT_EQ(lines, "start kala\n" + longer + "\nx\ry");
   EXPECT_FALSE(f->HasError());
+}
+
+TEST(TextFileTest, BoundedAppendLineAddsALineOrItsNextPiece) {
+  // Limit 4 over: a line longer than it, a CR LF split across it, a line of
+  // exactly the limit with its line end one read later, and a last line of
+  // exactly the limit without a line end, after which the file is at its
+  // end. A lone CR is an ordinary character.
+  TempDir dir;
+  WriteBytes(dir / "in.txt", "abcdef\r\nabc\r\nabcd\r\nx\ry\r\nlast");
+  auto f = TextFile::Open(dir / "in.txt", TextFile::Mode::kRead);
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->AtEnd());
+  const std::pair<std::string, bool> pieces[] = {
+      {"abcd", false}, {"ef\n", false}, {"abc\n", false}, {"abcd", false}, {"\n", false},
+      {"x\ry\n", false}, {"last", true},
+  };
+  std::string text = "start ";
+  std::string expected = text;
+  for (const auto& [piece, at_end] : pieces) {
+    ASSERT_TRUE(f->AppendLine(text, 4)) << piece;
+    expected += piece;
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(f->AtEnd(), at_end) << piece;
+  }
+  EXPECT_FALSE(f->AppendLine(text, 4));
+  EXPECT_EQ(text, expected);
+  EXPECT_FALSE(f->HasError());
+  // A limit of 0 reads nothing.
+  WriteBytes(dir / "other.txt", "kala\r\n");
+  auto other = TextFile::Open(dir / "other.txt", TextFile::Mode::kRead);
+  EXPECT_FALSE(other->AppendLine(text, 0));
+  EXPECT_EQ(text, expected);
+  std::string line;
+  ASSERT_TRUE(other->GetLine(line));
+  EXPECT_EQ(line, "kala\n");
+  EXPECT_TRUE(other->AtEnd());
+  WriteBytes(dir / "empty.txt", "");
+  EXPECT_TRUE(TextFile::Open(dir / "empty.txt", TextFile::Mode::kRead)->AtEnd());
 }
 
 TEST(TextFileTest, OpenFailsForMissingFileOrFolder) {

@@ -174,9 +174,20 @@ TEST_F(BrenvikProgramTest, TokenOverTheBufferIsRefused) {
   EXPECT_EQ(ReadBytes(InFolder(dir_, "pikk_hl.txt")), "%ka$la\r\n");
 }
 
-// A 120 KB line reaches the library whole: every word of it comes out as the
-// one word it is, wherever the chunk threshold falls within the line (the
-// leading blanks move the words against it).
+// Where two long lists first differ, with the text around it: compared
+// without gtest's diff of the two, which would take minutes.
+std::string FirstDifference(const std::string& got, const std::string& want) {
+  const size_t at = std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first -
+                    got.begin();
+  if (at == got.size() && at == want.size()) return "";
+  const size_t from = at < 20 ? 0 : at - 20;
+  return "at byte " + std::to_string(at) + ": " + got.substr(from, 40) + " | " +
+         want.substr(from, 40);
+}
+
+// A 120 KB line reaches the library in pieces cut at blanks: every word of it
+// comes out as the one word it is, wherever the cuts fall within the line
+// (the leading blanks move the words against them).
 TEST_F(BrenvikProgramTest, LineLongerThanAChunkKeepsItsWordsWhole) {
   std::string words = "Kalad";
   size_t count = 1;
@@ -189,12 +200,31 @@ TEST_F(BrenvikProgramTest, LineLongerThanAChunkKeepsItsWordsWhole) {
     RunResult run = RunBrenvik(dir_, "data pikk");
     EXPECT_EQ(run.code, 1) << blanks;
     EXPECT_EQ(run.out, "") << blanks;
-    // Compared without a diff of the two lists, which would take minutes.
-    const std::string merged = ReadBytes(InFolder(dir_, "pikk_hld.txt"));
-    const size_t at = std::mismatch(merged.begin(), merged.end(), expected.begin(), expected.end())
-                          .first - merged.begin();
-    EXPECT_EQ(at, expected.size()) << blanks << ": " << merged.substr(at < 20 ? 0 : at - 20, 40);
-    EXPECT_EQ(merged.size(), expected.size()) << blanks;
+    EXPECT_EQ(FirstDifference(ReadBytes(InFolder(dir_, "pikk_hld.txt")), expected), "") << blanks;
+  }
+}
+
+// Text exported without line ends: the sample text, repeated to 200 KB,
+// once as it is and once with every line end turned into a blank (or a
+// TAB), gives the same merged list.
+TEST_F(BrenvikProgramTest, OneLongLineGivesTheListOfTheSameWordsOnManyLines) {
+  const std::string sample = ReadBytes(TOOLSET_SOURCE_DIR "/data/sample/tekst_ela.txt");
+  ASSERT_FALSE(sample.empty());
+  std::string lines;
+  while (lines.size() < 200000) lines += sample;
+  Source("read", lines);
+  ASSERT_EQ(RunBrenvik(dir_, "data read").code, 1);
+  const std::string expected = ReadBytes(InFolder(dir_, "read_hld.txt"));
+  for (const char blank : {' ', '\t'}) {
+    std::string one_line;
+    for (const char c : lines) {
+      if (c != '\r') one_line += c == '\n' ? blank : c;
+    }
+    Source("rida", one_line);
+    RunResult run = RunBrenvik(dir_, "data rida");
+    EXPECT_EQ(run.code, 1) << run.out;
+    EXPECT_EQ(FirstDifference(ReadBytes(InFolder(dir_, "rida_hld.txt")), expected), "")
+        << static_cast<int>(blank);
   }
 }
 

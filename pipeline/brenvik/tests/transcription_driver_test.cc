@@ -98,34 +98,83 @@ TEST(AnalyseStreamTest, ChunkReachesItsLargestSize) {
   EXPECT_EQ(chunks[1], "loppu\n");
 }
 
-TEST(AnalyseStreamTest, ChunksEndAtLineEnds) {
-  // A line longer than a chunk goes whole into the chunk it begins in, or
-  // begins the next chunk when the one before has reached the threshold.
-  const std::string longer(60000, 'a');
-  const std::string words = [] {
-    std::string line = "Kalad";
-    while (line.size() < 120000) line += " kalad";
-    return line;
-  }();
+TEST(AnalyseStreamTest, ChunksEndAtLineEndsOrAfterABlankOfALongLine) {
+  // A line of up to kLongestWholeLine characters, line end included, goes
+  // whole into the chunk it begins in. A longer one is cut after the
+  // chunk's last blank; the word after the cut begins the next chunk, which
+  // reads on in the line. A run without a blank is never cut: its chunk
+  // reads on until a blank follows it. No line end is added to a piece.
+  const auto run = [](size_t n, char c) { return std::string(n, c); };
+  const std::string longer = run(60000, 'a');
+  // 30,000 + 1 + 30,000 + 1 + 30,000 characters: the first read of 49,999
+  // ends inside the b's.
+  const std::string three_runs = run(30000, 'a') + " " + run(30000, 'b') + " " + run(30000, 'c');
+  // 25,000 + 1 + 24,997 characters and a line end: the longest whole line.
+  const std::string longest = run(25000, 'a') + " " + run(24997, 'b');
   struct Case {
     const char* what;
     std::string text;
     std::vector<std::string> chunks;
   };
   const Case cases[] = {
-      {"alone", longer + "\r\nb\r\n", {longer + "\n", "b\n"}},
-      {"after short lines", Lines(10, 100) + longer + "\r\nb\r\n",
-       {Folded(Lines(10, 100)) + longer + "\n", "b\n"}},
-      {"after a full chunk", Lines(485, 100) + longer + "\r\n",
+      {"one character over a read of 1,023", run(1023, 'c') + "\r\nd\r\n",
+       {run(1023, 'c') + "\nd\n"}},
+      {"the longest whole line", longest + "\r\nd\r\n", {longest + "\n", "d\n"}},
+      {"one character longer: cut, the rest followed by whole lines",
+       longest + "b\r\nd\r\ne\r\n", {run(25000, 'a') + " ", run(24998, 'b') + "\nd\ne\n"}},
+      {"the longest whole line last, without a line end", "d\r\n" + longest + "b",
+       {"d\n" + longest + "b"}},
+      {"one character longer, last, without a line end", "d\r\n" + longest + "bb",
+       {"d\n" + run(25000, 'a') + " ", run(24999, 'b')}},
+      {"cut after the last blank of the first read", three_runs + "\r\nd\r\n",
+       {run(30000, 'a') + " ", run(30000, 'b') + " " + run(30000, 'c') + "\n", "d\n"}},
+      {"earlier whole lines share the first piece's chunk", Lines(10, 100) + three_runs + "\r\n",
+       {Folded(Lines(10, 100)) + run(30000, 'a') + " ",
+        run(30000, 'b') + " " + run(30000, 'c') + "\n"}},
+      {"a TAB is a blank", run(30000, 'a') + "\t" + run(30000, 'b'),
+       {run(30000, 'a') + "\t", run(30000, 'b')}},
+      {"a NUL is read as a blank", run(30000, 'a') + '\0' + run(30000, 'b'),
+       {run(30000, 'a') + " ", run(30000, 'b')}},
+      // Runs without a blank longer than a chunk.
+      {"a run to the line end", longer + "\r\nb\r\n", {longer + "\n", "b\n"}},
+      {"a run after short lines: cut at the earlier line end",
+       Lines(10, 100) + longer + "\r\nb\r\n",
+       {Folded(Lines(10, 100)), longer + "\n", "b\n"}},
+      {"a run after a full chunk", Lines(485, 100) + longer + "\r\n",
        {Folded(Lines(485, 100)), longer + "\n"}},
-      {"two in a row", longer + "\r\n" + longer + "\r\n", {longer + "\n", longer + "\n"}},
-      {"last, without a line end", "b\r\n" + longer, {"b\n" + longer}},
-      {"120 KB of words", "Kala ujub.\r\n" + words + "\r\nLopp.\r\n",
-       {"Kala ujub.\n" + words + "\n", "Lopp.\n"}},
-      {"one character over a read of 1,023", std::string(1023, 'c') + "\r\nd\r\n",
-       {std::string(1023, 'c') + "\nd\n"}},
+      {"two runs in a row", longer + "\r\n" + longer + "\r\n", {longer + "\n", longer + "\n"}},
+      {"a run last, without a line end", "b\r\n" + longer, {"b\n", longer}},
+      {"a run cut at the last blank after it",
+       "kala " + longer + " maja " + run(60000, 'b') + "\r\n",
+       {"kala ", longer + " maja ", run(60000, 'b') + "\n"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Chunks(c.text), c.chunks) << c.what;
+}
+
+// Words of several lengths on one line of 250 KB, after a short line and
+// before two, at a few offsets against the reads: the line goes in pieces of
+// about a chunk, each ending after a blank, and the pieces make up the text.
+TEST(AnalyseStreamTest, LongLineOfWordsGoesInPiecesOfAboutAChunk) {
+  const std::string words[] = {"Kalad", "ujuvad", "ja", "vanad", "majad", "seisavad",
+                               "tanaval,", "kus", "on", "palju", "turiste."};
+  std::string line;
+  for (size_t i = 0; line.size() < 250000; ++i) line += words[i % std::size(words)] + " ";
+  for (size_t blanks = 0; blanks < 4; ++blanks) {
+    const std::string text =
+        "Kala ujub.\r\n" + std::string(blanks, ' ') + line + "\r\nMaja.\r\nLopp.";
+    const std::vector<std::string> chunks = Chunks(text);
+    std::string joined;
+    for (const std::string& chunk : chunks) joined += chunk;
+    EXPECT_EQ(joined, Folded(text)) << blanks;
+    ASSERT_GE(chunks.size(), 5u) << blanks;
+    EXPECT_LE(chunks.size(), 6u) << blanks;
+    for (size_t i = 0; i + 1 < chunks.size(); ++i) {
+      EXPECT_EQ(chunks[i].back(), ' ') << blanks << ", chunk " << i;
+      EXPECT_GE(chunks[i].size(), kChunkThreshold - 10) << blanks << ", chunk " << i;
+      EXPECT_LE(chunks[i].size(), kChunkThreshold + kLongestWholeLine) << blanks << ", chunk " << i;
+    }
+    EXPECT_TRUE(chunks.back().ends_with(" \nMaja.\nLopp.")) << blanks;
+  }
 }
 
 TEST(AnalyseStreamTest, NulBytesReachTheLibraryAsBlanks) {
@@ -151,15 +200,15 @@ TEST(AnalyseStreamTest, ReadErrorIsNotTheEndOfTheText) {
   EXPECT_TRUE(library.chunks.empty());
 }
 
-TEST(AnalyseStreamTest, LineThatDoesNotFitInMemoryIsAReadError) {
+TEST(AnalyseStreamTest, RunWithoutABlankThatDoesNotFitInMemoryIsAReadError) {
   TempDir dir;
-  WriteBytes(dir / "source", "kala\r\n" + std::string(200000, 'a') + "\r\nmaja\r\n");
+  WriteBytes(dir / "source", std::string(200000, 'a') + " kala\r\nmaja\r\n");
   auto source = platform::TextFile::Open(dir / "source", platform::TextFile::Mode::kRead);
   auto list = platform::TextFile::Open(dir / "list", platform::TextFile::Mode::kWrite);
   RecordingLibrary library;
-  // The chunk's reserved buffer and the file's read block are allocated;
-  // growing the chunk for the long line fails.
-  platform::testing::FailAllocationAfter(2);
+  // The two reserved chunk buffers and the file's read block are allocated;
+  // growing the chunk past its reserve, to read on in the run, fails.
+  platform::testing::FailAllocationAfter(3);
   const int result = analyse_stream(*source, *list, library);
   ASSERT_TRUE(platform::testing::StopFailingAllocations());
   EXPECT_EQ(result, kStreamReadError);
