@@ -12,9 +12,8 @@
 namespace pipeline {
 
 // Units counted by their length (`slps`, `sons`, `fras`, `laus`). Lengths 0
-// to 99 have their own entry; a longer unit (a sentence of more than 99
-// words is the only one the columns allow) is kept in `longer`, so it counts
-// in the totals while no length list shows it.
+// to 99 have their own entry; a longer unit is kept in `longer`, so it
+// counts in the totals while no length list shows it.
 struct LengthCounts {
   static constexpr int kEntries = 100;
   int64_t by_length[kEntries] = {};
