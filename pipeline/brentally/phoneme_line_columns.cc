@@ -1,6 +1,8 @@
 // Reading of phoneme lines. See phoneme_line_columns.h.
 #include "pipeline/brentally/phoneme_line_columns.h"
 
+#include "pipeline/common/blanks.h"
+
 namespace pipeline {
 
 namespace {
@@ -11,10 +13,6 @@ constexpr size_t kNumbersFrom = 9;
 
 char CharAt(std::string_view line, size_t column) {
   return column < line.size() ? line[column] : '\0';
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 // The next blank-separated field of `line` from `at`, read as a decimal

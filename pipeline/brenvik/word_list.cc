@@ -3,6 +3,7 @@
 
 #include "pipeline/brenvik/letter_transcription.h"
 #include "pipeline/brenvik/syllables.h"
+#include "pipeline/common/blanks.h"
 
 namespace brenvik {
 namespace {
@@ -14,17 +15,13 @@ constexpr std::string_view kond[] = {"k:ond", "kond", "konna", "l:ik",
                                      "n:ik",  "m:ik", "d:ik",  "v:ik"};
 constexpr size_t kBoundarySuffixes = 3;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 // The first whitespace-delimited token of an item text.
 std::string_view FirstToken(const char* text) {
   std::string_view s(text);
   size_t start = 0;
-  while (start < s.size() && IsBlank(s[start])) ++start;
+  while (start < s.size() && pipeline::IsBlank(s[start])) ++start;
   size_t end = start;
-  while (end < s.size() && !IsBlank(s[end])) ++end;
+  while (end < s.size() && !pipeline::IsBlank(s[end])) ++end;
   return s.substr(start, end - start);
 }
 
