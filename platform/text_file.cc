@@ -63,10 +63,8 @@ bool TextFile::GetLine(std::string& out) {
 }
 
 bool TextFile::AppendLine(std::string& out) {
-  return AppendCaught(out, std::numeric_limits<size_t>::max());
+  return AppendLine(out, std::numeric_limits<size_t>::max());
 }
-
-bool TextFile::AppendLine(std::string& out, size_t limit) { return AppendCaught(out, limit); }
 
 bool TextFile::AtEnd() {
   if (read_pos_ < read_len_) return false;
@@ -81,7 +79,7 @@ bool TextFile::AtEnd() {
 // Input decides how long a line is, and a caller's string may already be
 // large, so running out of memory is a read that failed, not an exception
 // that ends the program.
-bool TextFile::AppendCaught(std::string& out, size_t limit) {
+bool TextFile::AppendLine(std::string& out, size_t limit) {
   try {
     return ReadLineOnto(out, limit);
   } catch (const std::bad_alloc&) {

@@ -91,7 +91,6 @@ class TextFile {
   bool Refill();
   int RawGet();
   bool ReadLineOnto(std::string& out, size_t limit);
-  bool AppendCaught(std::string& out, size_t limit);
 
   std::FILE* file_;
   bool write_error_ = false;
